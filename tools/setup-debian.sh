@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian bookworm packages the build, the program and the tests
+# need, when they are missing. Uses sudo unless we are root.
+set -eu
+
+PACKAGES="g++ make cmake qt6-base-dev libgl-dev fonts-wine"
+
+missing=""
+for package in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+else
+  as_root="sudo"
+fi
+echo "Installing:$missing"
+$as_root apt-get update
+# shellcheck disable=SC2086 # the package list is meant to split
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
