@@ -1,0 +1,18 @@
+#pragma once
+// The main window's planet picture: the Earth in a dark frame, cut by the
+// tunnel from pole to pole, with a dotted grid, the axes, a centre mark and
+// the distance scale along the tunnel. The body moves over it at 32 000 m per
+// pixel, so the tunnel is exactly the body's width and the labels sit at
+// 1000 km steps of that scale.
+
+#include "planet_globe.h"
+
+#include <QImage>
+
+namespace planet {
+
+constexpr int PictureSize = 440;
+
+QImage DrawPlanetPicture(const WorldMap& map);
+
+} // namespace planet
