@@ -1,0 +1,52 @@
+#pragma once
+// A scaled shape with a physical position: X and Y in metres are mapped onto
+// the shape's centre through an origin pixel and a direction for each axis.
+
+#include "ShapeWithScale/shapewithscale.h"
+
+class TPhisicCommon : public TShapeWithScale {
+    Q_OBJECT
+
+public:
+    explicit TPhisicCommon(QWidget* Parent);
+
+    // Position of the centre in metres; each write moves the shape.
+    double X() const { return FX; }
+    void SetX(double Value);
+    double Y() const { return FY; }
+    void SetY(double Value);
+
+    // Model time of one step, in seconds.
+    double DeltaTime() const { return FDeltaTime; }
+    void SetDeltaTime(double Value) { FDeltaTime = Value; }
+
+    // The mapping; writing these does not move the shape.
+    bool ScreenXRight() const { return FScreenXRight; }
+    void SetScreenXRight(bool Value) { FScreenXRight = Value; }
+    bool ScreenYUp() const { return FScreenYUp; }
+    void SetScreenYUp(bool Value) { FScreenYUp = Value; }
+    int ScreenX0() const { return FScreenX0; }
+    void SetScreenX0(int Value) { FScreenX0 = Value; }
+    int ScreenY0() const { return FScreenY0; }
+    void SetScreenY0(int Value) { FScreenY0 = Value; }
+
+    // Sets X and Y from the shape's place without moving it.
+    void UpdateFromScreen() override;
+
+protected:
+    // The centre row and the Top that writing Y := Value would give; raises
+    // what the write would raise, without changing anything.
+    int ScreenYForY(double Value) const;
+    int TopForY(double Value) const;
+
+private:
+    int ScreenXForX(double Value) const;
+
+    int FScreenX0 = 300;
+    int FScreenY0 = 200;
+    bool FScreenXRight = true;
+    bool FScreenYUp = true;
+    double FDeltaTime = 0.5;
+    double FX = 0.0;
+    double FY = 0.0;
+};

@@ -1,0 +1,271 @@
+// The shape control: bounds, colours, hints and what it draws over its
+// parent, exclusive-or mode included.
+
+#include "toolkit/colors.h"
+#include "toolkit/shape.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int kSize = 15;
+constexpr int kShapeLeft = 9;
+constexpr int kShapeTop = 6;
+
+// A picture whose every pixel differs from its neighbours and from its
+// inverse, so that both a shift and an inversion show.
+QImage MakePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, qRgb(20 + 7 * x, 30 + 6 * y, 80 + 3 * (x + y)));
+    return picture;
+}
+
+QRgb Inverted(QRgb pixel)
+{
+    return qRgb(255 - qRed(pixel), 255 - qGreen(pixel), 255 - qBlue(pixel));
+}
+
+// A parent holding a picture with a shape over it, as the main window holds
+// its body over the planet.
+struct Scene {
+    QWidget parent;
+    QLabel* picture;
+    tk::TShape* shape;
+    QImage image;
+
+    Scene()
+        : picture(new QLabel(&parent))
+        , shape(new tk::TShape(&parent))
+        , image(MakePicture(32, 26))
+    {
+        parent.resize(image.size());
+        picture->setGeometry(0, 0, image.width(), image.height());
+        picture->setPixmap(QPixmap::fromImage(image));
+        shape->SetBounds(kShapeLeft, kShapeTop, kSize, kSize);
+        shape->raise();
+    }
+
+    QImage Render() { return parent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// Where a pixel centre lies relative to the ellipse inscribed in the shape:
+// below 1 inside, above 1 outside.
+double EllipseDistance(int x, int y)
+{
+    const double half = kSize / 2.0;
+    const double dx = (x - kShapeLeft + 0.5 - half) / half;
+    const double dy = (y - kShapeTop + 0.5 - half) / half;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+class TestShape : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void bounds();
+    void colours_data();
+    void colours();
+    void systemColoursComeFromThePalette();
+    void hintIsTheToolTipWhileShown();
+    void copyModeDrawsFigureInsideBounds_data();
+    void copyModeDrawsFigureInsideBounds();
+    void clearBrushShowsOnlyTheOutline();
+    void xorEllipseInvertsThePictureBeneath();
+    void xorSurvivesRepaintsAndMoves();
+};
+
+void TestShape::defaults()
+{
+    tk::TShape shape;
+    QCOMPARE(shape.Shape(), tk::stRectangle);
+    QCOMPARE(shape.BrushColor(), tk::clWhite);
+    QCOMPARE(shape.BrushStyle(), tk::bsSolid);
+    QCOMPARE(shape.PenColor(), tk::clBlack);
+    QCOMPARE(shape.PenWidth(), 1);
+    QCOMPARE(shape.PenMode(), tk::pmCopy);
+    QCOMPARE(shape.ShowHint(), false);
+    QCOMPARE(shape.ParentShowHint(), true);
+    QVERIFY(!shape.autoFillBackground());
+    QVERIFY(shape.testAttribute(Qt::WA_NoSystemBackground));
+}
+
+void TestShape::bounds()
+{
+    QWidget parent;
+    tk::TShape shape(&parent);
+    shape.SetBounds(1, 2, 3, 4);
+    shape.SetLeft(215);
+    shape.SetTop(214);
+    shape.SetWidth(15);
+    shape.SetHeight(16);
+    QCOMPARE(shape.geometry(), QRect(215, 214, 15, 16));
+    QCOMPARE(shape.Left(), 215);
+    QCOMPARE(shape.Top(), 214);
+    QCOMPARE(shape.Width(), 15);
+    QCOMPARE(shape.Height(), 16);
+
+    // A negative size reads back as written and shows as nothing.
+    shape.SetWidth(-3);
+    QCOMPARE(shape.Width(), -3);
+    QCOMPARE(shape.width(), 0);
+}
+
+void TestShape::colours_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QColor>("painted");
+    QTest::newRow("red in the low byte") << 0x0000FF << QColor(255, 0, 0);
+    QTest::newRow("blue in the third byte") << 0xFF0000 << QColor(0, 0, 255);
+    QTest::newRow("mixed") << 0x123456 << QColor(0x56, 0x34, 0x12);
+    QTest::newRow("the fourth byte is not a colour") << 0x12345678 << QColor(0x78, 0x56, 0x34);
+}
+
+void TestShape::colours()
+{
+    QFETCH(int, stored);
+    QFETCH(QColor, painted);
+    QCOMPARE(tk::ToQColor(stored), painted);
+    QCOMPARE(tk::FromQColor(painted), stored & 0xFFFFFF);
+}
+
+void TestShape::systemColoursComeFromThePalette()
+{
+    const QPalette palette = QGuiApplication::palette();
+    QCOMPARE(tk::ToQColor(tk::clBtnFace), palette.color(QPalette::Button));
+    QCOMPARE(tk::ToQColor(tk::clWindow), palette.color(QPalette::Base));
+    QCOMPARE(tk::ToQColor(tk::clHighlight), palette.color(QPalette::Highlight));
+    QCOMPARE(tk::clBtnFace, static_cast<std::int32_t>(0x8000000F));
+}
+
+void TestShape::hintIsTheToolTipWhileShown()
+{
+    tk::TShape shape;
+    shape.SetHint(QStringLiteral("Тело"));
+    QCOMPARE(shape.toolTip(), QString());
+    shape.SetShowHint(true);
+    QCOMPARE(shape.toolTip(), QStringLiteral("Тело"));
+    QCOMPARE(shape.ParentShowHint(), false);
+    shape.SetShowHint(false);
+    QCOMPARE(shape.toolTip(), QString());
+}
+
+void TestShape::copyModeDrawsFigureInsideBounds_data()
+{
+    QTest::addColumn<int>("figure");
+    QTest::newRow("rectangle") << int(tk::stRectangle);
+    QTest::newRow("ellipse") << int(tk::stEllipse);
+}
+
+void TestShape::copyModeDrawsFigureInsideBounds()
+{
+    QFETCH(int, figure);
+    Scene scene;
+    scene.shape->SetShape(tk::TShapeType(figure));
+    scene.shape->SetPenColor(tk::clRed);
+    scene.shape->SetBrushColor(0x00FF00);
+    const QImage shown = scene.Render();
+    const int middle = kSize / 2;
+    const int right = kShapeLeft + kSize - 1;
+    const int bottom = kShapeTop + kSize - 1;
+
+    // The outline touches all four edges of the bounds, and no further.
+    QCOMPARE(shown.pixel(kShapeLeft + middle, kShapeTop), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(kShapeLeft + middle, bottom), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(kShapeLeft, kShapeTop + middle), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(right, kShapeTop + middle), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(right + 1, kShapeTop + middle), scene.image.pixel(right + 1, kShapeTop + middle));
+    QCOMPARE(shown.pixel(kShapeLeft + middle, kShapeTop + middle), qRgb(0, 255, 0));
+
+    // The corners outside an ellipse show the picture.
+    const QRgb corner = shown.pixel(kShapeLeft, kShapeTop);
+    if (figure == tk::stEllipse)
+        QCOMPARE(corner, scene.image.pixel(kShapeLeft, kShapeTop));
+    else
+        QCOMPARE(corner, qRgb(255, 0, 0));
+}
+
+void TestShape::clearBrushShowsOnlyTheOutline()
+{
+    Scene scene;
+    scene.shape->SetBrushStyle(tk::bsClear);
+    const QImage shown = scene.Render();
+    const int x = kShapeLeft + kSize / 2;
+    const int y = kShapeTop + kSize / 2;
+    QCOMPARE(shown.pixel(x, y), scene.image.pixel(x, y));
+    QCOMPARE(shown.pixel(kShapeLeft, kShapeTop), qRgb(0, 0, 0));
+}
+
+void TestShape::xorEllipseInvertsThePictureBeneath()
+{
+    Scene scene;
+    scene.shape->SetShape(tk::stEllipse);
+    scene.shape->SetPenMode(tk::pmXor);
+    const QImage shown = scene.Render();
+    shown.scaled(shown.size() * 10).save(QStringLiteral("/tmp/helper-body-xor.png"));
+
+    int inverted = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb beneath = scene.image.pixel(x, y);
+            const QRgb pixel = shown.pixel(x, y);
+            const double distance = EllipseDistance(x, y);
+            if (distance < 0.7) {
+                // Well inside: the white fill inverts the picture.
+                QCOMPARE(pixel, Inverted(beneath));
+                ++inverted;
+            } else if (distance > 1.1) {
+                // Outside the ellipse, bounds' corners included: unchanged.
+                QCOMPARE(pixel, beneath);
+            } else {
+                // The rim: the black outline leaves the picture as it is.
+                QVERIFY(pixel == beneath || pixel == Inverted(beneath));
+            }
+        }
+    }
+    QVERIFY(inverted > 0);
+}
+
+void TestShape::xorSurvivesRepaintsAndMoves()
+{
+    // What the window really shows comes from its backing store, which Qt
+    // updates piecemeal: a redraw that did not first restore the picture
+    // beneath would cancel the inversion, a move would leave a trail.
+    Scene scene;
+    scene.shape->SetShape(tk::stEllipse);
+    scene.shape->SetPenMode(tk::pmXor);
+    scene.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.parent));
+    scene.shape->Repaint();
+    scene.shape->Repaint();
+    scene.shape->SetLeft(kShapeLeft + 3);
+    scene.shape->Repaint();
+    scene.shape->SetTop(kShapeTop + 2);
+    scene.shape->SetBrushColor(tk::clWhite);
+    QCoreApplication::processEvents();
+
+    const QImage onScreen = scene.parent.screen()->grabWindow(scene.parent.winId())
+                                .toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = scene.Render();
+    QCOMPARE(onScreen.size(), expected.size());
+    QCOMPARE(onScreen, expected);
+    const int middle = kSize / 2;
+    QCOMPARE(onScreen.pixel(kShapeLeft + 3 + middle, kShapeTop + 2 + middle),
+        Inverted(scene.image.pixel(kShapeLeft + 3 + middle, kShapeTop + 2 + middle)));
+    QCOMPARE(onScreen.pixel(kShapeLeft + 1, kShapeTop + middle),
+        scene.image.pixel(kShapeLeft + 1, kShapeTop + middle));
+}
+
+QTEST_MAIN(TestShape)
+#include "test_shape.moc"

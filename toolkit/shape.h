@@ -1,0 +1,89 @@
+#pragma once
+// The shape control: a rectangle or an ellipse filled with a brush and
+// outlined with a pen, placed by integer bounds in its parent. The pen's
+// exclusive-or mode combines the figure with whatever the parent shows beneath
+// it, so the control never paints a background of its own.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QPainter;
+
+namespace tk {
+
+enum TBrushStyle { bsSolid, bsClear };
+enum TPenMode { pmCopy, pmXor };
+enum TShapeType { stRectangle, stEllipse };
+
+class TShape : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TShape(QWidget* Parent = nullptr);
+
+    // Bounds in pixels relative to the parent. The values are kept as written
+    // (a negative size shows as nothing); move and resize go through these.
+    int Left() const { return FLeft; }
+    void SetLeft(int Value);
+    int Top() const { return FTop; }
+    void SetTop(int Value);
+    int Width() const { return FWidth; }
+    void SetWidth(int Value);
+    int Height() const { return FHeight; }
+    void SetHeight(int Value);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    // Fill: a colour value (see toolkit/colors.h) and a style.
+    std::int32_t BrushColor() const { return FBrushColor; }
+    void SetBrushColor(std::int32_t Value);
+    TBrushStyle BrushStyle() const { return FBrushStyle; }
+    void SetBrushStyle(TBrushStyle Value);
+
+    // Outline: colour, width in pixels (0: none) and raster mode.
+    std::int32_t PenColor() const { return FPenColor; }
+    void SetPenColor(std::int32_t Value);
+    int PenWidth() const { return FPenWidth; }
+    void SetPenWidth(int Value);
+    TPenMode PenMode() const { return FPenMode; }
+    void SetPenMode(TPenMode Value);
+
+    TShapeType Shape() const { return FShape; }
+    void SetShape(TShapeType Value);
+
+    // The hint is the tool tip, shown while ShowHint is true.
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    // Kept for the stored settings; our parents carry no hint switch to follow.
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+
+    // Redraws at once rather than at the next pass of the event loop.
+    void Repaint();
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    void ApplyGeometry();
+    void ApplyToolTip();
+    void DrawFigure(QPainter& Painter) const;
+
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 65;
+    int FHeight = 65;
+    std::int32_t FBrushColor;
+    TBrushStyle FBrushStyle = bsSolid;
+    std::int32_t FPenColor;
+    int FPenWidth = 1;
+    TPenMode FPenMode = pmCopy;
+    TShapeType FShape = stRectangle;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+};
+
+} // namespace tk
