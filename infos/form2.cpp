@@ -1,0 +1,197 @@
+#include "infos/form2.h"
+
+#include "infos/density.h"
+#include "plot/fobdraw.h"
+#include "toolkit/application.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/pagecontrol.h"
+#include "toolkit/richedit.h"
+#include "toolkit/shape.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// A page's text as shipped in the resources, one line per line.
+QStringList PageText(const QString& Name)
+{
+    QFile file(QStringLiteral(":/texts/") + Name + QStringLiteral(".txt"));
+    file.open(QIODevice::ReadOnly);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+tk::TTabSheet* NewPage(const char* Name, const QString& Caption)
+{
+    auto* page = new tk::TTabSheet;
+    page->setObjectName(QLatin1String(Name));
+    page->SetCaption(Caption);
+    return page;
+}
+
+tk::TImage* NewImage(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* image = new tk::TImage(Page);
+    image->setObjectName(QLatin1String(Name));
+    image->SetBounds(Left, Top, Width, Height);
+    return image;
+}
+
+// A hollow rectangle: only its one-pixel black outline shows.
+tk::TShape* NewFrame(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* shape = new tk::TShape(Page);
+    shape->setObjectName(QLatin1String(Name));
+    shape->SetBounds(Left, Top, Width, Height);
+    shape->SetBrushStyle(tk::bsClear);
+    return shape;
+}
+
+// The layer names over the graph: italic, transparent, so the graph shows
+// around the letters. The stored height of one pixel cannot be read, so they
+// keep the window's own 13-pixel line.
+tk::TLabel* NewLayerLabel(QWidget* Page, const char* Name, const QString& Caption, int Left,
+                          int Top, int Width, int Height)
+{
+    auto* label = new tk::TLabel(Page);
+    label->setObjectName(QLatin1String(Name));
+    label->SetAutoSize(false);
+    label->SetCaption(Caption);
+    label->setGeometry(Left, Top, Width, Height);
+    label->setAutoFillBackground(false);
+    QFont font = Page->font();
+    font.setItalic(true);
+    label->setFont(font);
+    return label;
+}
+
+tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* box = new tk::TRichEdit(Page);
+    box->setObjectName(QLatin1String(Name));
+    box->SetBounds(Left, Top, Width, Height);
+    return box;
+}
+
+// A text page's box: the whole page, read-only, on the button face.
+tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& Text)
+{
+    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, 345, 457);
+    box->SetReadOnly(true);
+    box->SetColor(tk::clBtnFace);
+    box->SetLines(PageText(Text));
+    return box;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* Parent)
+    : QWidget(Parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Дополнительная информация"));
+    setFixedSize(402, 486);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
+    setPalette(colors);
+    PlaceOnMainMonitor();
+    CreateComponents();
+    tk::Guarded([this] { FormCreate(this); });
+}
+
+void TForm2::PlaceOnMainMonitor()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->objectName() == QLatin1String("Form1"))
+            screen = window->screen();
+    if (screen)
+        move(screen->geometry().topLeft() + QPoint(236, 27));
+}
+
+void TForm2::CreateComponents()
+{
+    PageControl1 = new tk::TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->SetBounds(0, 0, 401, 481);
+    PageControl1->SetMultiLine(true);
+    PageControl1->SetRaggedRight(true);
+    BuildPages();
+    BuildGraphPage();
+    BuildTextPages();
+    StackGraphPage();
+    PageControl1->SetActivePage(TabSheet5);
+}
+
+void TForm2::BuildPages()
+{
+    TabSheet5 = NewPage("TabSheet5", QStringLiteral("О программе"));
+    TabSheet1 = NewPage("TabSheet1", QStringLiteral("Плотность - график"));
+    TabSheet2 = NewPage("TabSheet2", QStringLiteral("Плотность - таблица"));
+    TabSheet3 = NewPage("TabSheet3", QStringLiteral("Температура - таблица"));
+    TabSheet4 = NewPage("TabSheet4", QStringLiteral("Ускорение - таблица"));
+    for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+        PageControl1->AddPage(page);
+}
+
+void TForm2::BuildGraphPage()
+{
+    ixy = NewImage(TabSheet1, "ixy", 8, 8, 345, 361);
+    ifun = NewImage(TabSheet1, "ifun", 8, 8, 345, 361);
+    ifun->SetTransparent(true);
+    ixy2 = NewImage(TabSheet1, "ixy2", 240, 32, 105, 193);
+    ifun2 = NewImage(TabSheet1, "ifun2", 240, 32, 105, 193);
+    ifun2->SetTransparent(true);
+    Shape1 = NewFrame(TabSheet1, "Shape1", 240, 32, 105, 193);
+    Shape2 = NewFrame(TabSheet1, "Shape2", 344, 280, 9, 49);
+    Shape3 = NewFrame(TabSheet1, "Shape3", 8, 8, 345, 361);
+    Label1 = NewLayerLabel(TabSheet1, "Label1", QStringLiteral("Кора"), 312, 144, 31, 13);
+    Label2 = NewLayerLabel(TabSheet1, "Label2", QStringLiteral("Мантия"), 232, 280, 44, 13);
+    Label3 = NewLayerLabel(TabSheet1, "Label3", QStringLiteral("Ядро"), 112, 168, 32, 13);
+    Label4 = NewLayerLabel(TabSheet1, "Label4", QStringLiteral("Внутр. ядро"), 16, 56, 65, 13);
+}
+
+void TForm2::BuildTextPages()
+{
+    RichEdit1 = NewTablePageBox(TabSheet2, "RichEdit1", QStringLiteral("density"));
+    RichEdit2 = NewTablePageBox(TabSheet3, "RichEdit2", QStringLiteral("temperature"));
+    RichEdit3 = NewTablePageBox(TabSheet4, "RichEdit3", QStringLiteral("acceleration"));
+    RichEdit4 = NewTablePageBox(TabSheet5, "RichEdit4", QStringLiteral("about"));
+    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, 345, 89);
+    RichEdit5->SetParentColor(true);
+    RichEdit5->SetLines(PageText(QStringLiteral("graph")));
+}
+
+// The graph page's controls, bottom to top: the grids with their curves laid
+// over them, the frames and the layer names; the explanation box on top.
+void TForm2::StackGraphPage()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ixy, ixy2, ifun2, Shape1, Shape2, Label1, Label2, Label3, Label4, ifun, Shape3,
+             RichEdit5})
+        control->raise();
+}
+
+void TForm2::FormCreate(QObject*)
+{
+    FEarthPlot = MakeFob(EarthDensity, QStringLiteral("Плотность, как функция    F(x)"), 0,
+                         EarthRadius, 0, 18000);
+    DrawFobGrid(FEarthPlot, ixy, ixy, 1000000, 1000);
+    DrawFobCurve(FEarthPlot, ifun);
+    FFragmentPlot = MakeFob(EarthDensity, QStringLiteral("фрагмент"),
+                            EarthRadius - MantleBottom / 30, EarthRadius, 0, 6000);
+    // The fragment's labels go into its curve picture, which the curve then
+    // clears: the fragment shows no scale.
+    DrawFobGrid(FFragmentPlot, ixy2, ifun2, 1000000, 1000);
+    DrawFobCurve(FFragmentPlot, ifun2);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The information window: an about page, the density graph with its crust
+// fragment, and the tables of density, temperature and free-fall
+// acceleration by depth. Created hidden at start-up; its close button only
+// hides it, so it keeps its page, typed text and plots.
+
+#include "plot/fob.h"
+
+#include <QWidget>
+
+namespace tk {
+class TImage;
+class TLabel;
+class TPageControl;
+class TRichEdit;
+class TShape;
+class TTabSheet;
+} // namespace tk
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget* Parent = nullptr);
+
+    tk::TPageControl* PageControl1;
+    tk::TTabSheet* TabSheet1;
+    tk::TTabSheet* TabSheet2;
+    tk::TTabSheet* TabSheet3;
+    tk::TImage* ixy;
+    tk::TImage* ifun;
+    tk::TImage* ixy2;
+    tk::TImage* ifun2;
+    tk::TShape* Shape1;
+    tk::TShape* Shape2;
+    tk::TShape* Shape3;
+    tk::TLabel* Label1;
+    tk::TLabel* Label2;
+    tk::TLabel* Label3;
+    tk::TLabel* Label4;
+    tk::TRichEdit* RichEdit1;
+    tk::TTabSheet* TabSheet4;
+    tk::TRichEdit* RichEdit2;
+    tk::TRichEdit* RichEdit3;
+    tk::TTabSheet* TabSheet5;
+    tk::TRichEdit* RichEdit4;
+    tk::TRichEdit* RichEdit5;
+
+    // Draws the two density plots, once, while the window is being created.
+    void FormCreate(QObject* Sender);
+
+private:
+    void CreateComponents();
+    void BuildPages();
+    void BuildGraphPage();
+    void BuildTextPages();
+    void StackGraphPage();
+    void PlaceOnMainMonitor();
+
+    TFob FEarthPlot;     // the whole Earth, centre to surface
+    TFob FFragmentPlot;  // the outermost stretch, crust magnified
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,505 @@
+// The function plot: the plot description and its safe evaluation, the grid
+// with its running sums, the dotted curve with math errors contained, the
+// label texts, and the picture canvas the drawing relies on.
+
+#include "plot/fob.h"
+#include "plot/fobdraw.h"
+#include "plot/foblabels.h"
+#include "toolkit/errors.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QtTest>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb Gray = qRgb(128, 128, 128);
+const QRgb Silver = qRgb(192, 192, 192);
+const QRgb CurveBlue = qRgb(0, 0, 240);
+
+QRgb PixelOf(tk::TImage& image, int x, int y)
+{
+    return image.Picture().pixel(x, y) | 0xFF000000u;
+}
+
+// The row of the one curve dot in a column, -1 when there is none.
+int DotRow(tk::TImage& image, int column)
+{
+    int found = -1;
+    for (int y = 0; y < image.Picture().height(); ++y)
+        if (PixelOf(image, column, y) == CurveBlue) {
+            if (found >= 0)
+                return -2; // more than one dot
+            found = y;
+        }
+    return found;
+}
+
+int CallCount = 0;
+double Counted(double x)
+{
+    ++CallCount;
+    return 2 * x;
+}
+
+double Identity(double x) { return x; }
+double Constant5(double) { return 5; }
+
+// Failing functions, each failing for arguments below 5 only.
+double CheckedDivision(double x) { return x < 5 ? tk::Divide(1, x - x) : 10; }
+double CheckedRoot(double x) { return x < 5 ? tk::Sqrt(-x - 1) : 10; }
+double CheckedOverflow(double x) { return x < 5 ? tk::CheckFinite(std::exp(1000 + x)) : 10; }
+double UncheckedDivision(double x) { return x < 5 ? 1 / (x - x) : 10; }
+double UncheckedRoot(double x) { return x < 5 ? std::sqrt(-x - 1) : 10; }
+double NotAMathError(double x)
+{
+    if (x > 5)
+        throw std::runtime_error("not a floating-point fault");
+    return 10;
+}
+double ConversionError(double) { throw tk::EConvertError(QStringLiteral("'x' is not a valid integer value")); }
+
+// Turns "1'200,5" into the user's locale: "," the decimal separator, "'" the
+// thousands separator.
+QString InLocale(QString text)
+{
+    const QLocale locale = QLocale::system();
+    text.replace(QLatin1Char(','), QLatin1Char('\x01'));
+    text.replace(QLatin1Char('\''), locale.groupSeparator());
+    text.replace(QLatin1Char('\x01'), locale.decimalPoint());
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TFobFunction)
+
+class TestPlot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void makeFobPutsRangesInOrder_data();
+    void makeFobPutsRangesInOrder();
+    void fobValueIsZeroAtAndBeyondTheEnds();
+    void mathErrorsGiveTheValueAboveTheTop_data();
+    void mathErrorsGiveTheValueAboveTheTop();
+    void otherErrorsPassOn_data();
+    void otherErrorsPassOn();
+
+    void gridColumnsForWidth345();
+    void gridRowsFromTheRunningSum_data();
+    void gridRowsFromTheRunningSum();
+    void emptyRangeDrawsWithScaleOne_data();
+    void emptyRangeDrawsWithScaleOne();
+    void curveGoesOnAfterMathErrors_data();
+    void curveGoesOnAfterMathErrors();
+    void curveStopsAtOtherErrors();
+    void titleIsCentredOnWhite();
+
+    void labelTexts_data();
+    void labelTexts();
+
+    void canvasLinesLeaveOutTheEndPoint();
+    void canvasIgnoresPixelsOutside();
+    void canvasTextOutFillsItsCellWithTheBrush();
+    void transparentPictureLeavesOutTheBottomLeftColour_data();
+    void transparentPictureLeavesOutTheBottomLeftColour();
+};
+
+void TestPlot::initTestCase()
+{
+    QApplication::setFont(tk::ProgramFont());
+}
+
+void TestPlot::makeFobPutsRangesInOrder_data()
+{
+    QTest::addColumn<QList<double>>("given");
+    QTest::addColumn<QList<double>>("ordered");
+    QTest::newRow("in order") << QList<double>{0, 10, -1, 3} << QList<double>{0, 10, -1, 3};
+    QTest::newRow("arguments reversed") << QList<double>{10, 0, 0, 5} << QList<double>{0, 10, 0, 5};
+    QTest::newRow("values reversed") << QList<double>{0, 1, 10, 0} << QList<double>{0, 1, 0, 10};
+    QTest::newRow("both reversed") << QList<double>{3, -3, 2, -2} << QList<double>{-3, 3, -2, 2};
+    QTest::newRow("empty ranges") << QList<double>{4, 4, 7, 7} << QList<double>{4, 4, 7, 7};
+}
+
+void TestPlot::makeFobPutsRangesInOrder()
+{
+    QFETCH(QList<double>, given);
+    QFETCH(QList<double>, ordered);
+    const TFob fob = MakeFob(Identity, QStringLiteral("t"), given[0], given[1], given[2], given[3]);
+    QCOMPARE((QList<double>{fob.X0, fob.X1, fob.Y0, fob.Y1}), ordered);
+    QCOMPARE(fob.Title, QStringLiteral("t"));
+    QVERIFY(fob.Func == &Identity);
+}
+
+void TestPlot::fobValueIsZeroAtAndBeyondTheEnds()
+{
+    const TFob fob = MakeFob(Counted, QString(), 1, 3, 0, 10);
+    CallCount = 0;
+    for (double x : {1.0, 3.0, 0.5, 3.5, -100.0})
+        QCOMPARE(FobValue(fob, x), 0.0);
+    QCOMPARE(CallCount, 0);
+    QCOMPARE(FobValue(fob, 2.5), 5.0);
+    QCOMPARE(CallCount, 1);
+}
+
+void TestPlot::mathErrorsGiveTheValueAboveTheTop_data()
+{
+    QTest::addColumn<TFobFunction>("func");
+    QTest::newRow("checked division by zero") << &CheckedDivision;
+    QTest::newRow("checked root of a negative") << &CheckedRoot;
+    QTest::newRow("checked overflow") << &CheckedOverflow;
+    QTest::newRow("unchecked division by zero") << &UncheckedDivision;
+    QTest::newRow("unchecked root of a negative") << &UncheckedRoot;
+}
+
+void TestPlot::mathErrorsGiveTheValueAboveTheTop()
+{
+    QFETCH(TFobFunction, func);
+    const TFob fob = MakeFob(func, QString(), 0, 10, -2, 7);
+    FobMathError = false;
+    QCOMPARE(FobValue(fob, 6), 10.0);
+    QVERIFY(!FobMathError);
+    QCOMPARE(FobValue(fob, 2), 8.0);
+    QVERIFY(FobMathError);
+    // The flag stays up until a curve is drawn anew.
+    QCOMPARE(FobValue(fob, 6), 10.0);
+    QVERIFY(FobMathError);
+}
+
+void TestPlot::otherErrorsPassOn_data()
+{
+    QTest::addColumn<TFobFunction>("func");
+    QTest::newRow("standard exception") << &NotAMathError;
+    QTest::newRow("conversion error") << &ConversionError;
+}
+
+void TestPlot::otherErrorsPassOn()
+{
+    QFETCH(TFobFunction, func);
+    const TFob fob = MakeFob(func, QString(), 0, 10, 0, 1);
+    FobMathError = false;
+    bool passedOn = false;
+    try {
+        FobValue(fob, 9);
+    } catch (const tk::EMathError&) {
+        QFAIL("taken for a math error");
+    } catch (const std::exception&) {
+        passedOn = true;
+    }
+    QVERIFY(passedOn);
+    QVERIFY(!FobMathError);
+}
+
+void TestPlot::gridColumnsForWidth345()
+{
+    tk::TImage grid;
+    tk::TImage labels;
+    grid.resize(345, 361);
+    labels.resize(345, 361);
+    const TFob fob = MakeFob(Identity, QString(), 0, 100, 0, 100);
+    DrawFobGrid(fob, &grid, &labels, 1, 1);
+
+    const QList<int> grayColumns{0, 34, 69, 104, 138, 172, 207, 242, 276, 310};
+    QList<int> gray;
+    QList<int> silver;
+    const int freeRow = 100; // between two horizontal lines
+    for (int x = 0; x < 345; ++x) {
+        const QRgb pixel = PixelOf(grid, x, freeRow);
+        if (pixel == Gray)
+            gray << x;
+        else if (pixel == Silver)
+            silver << x;
+        else
+            QCOMPARE(pixel, White);
+    }
+    QCOMPARE(gray, grayColumns);
+    // One silver line halfway between each two gray ones, and one between
+    // the last gray line and the right edge, where the last gray line lies.
+    QCOMPARE(silver.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const double middle = (grayColumns[i] + (i < 9 ? grayColumns[i + 1] : 345)) / 2.0;
+        QVERIFY2(std::fabs(silver[i] - middle) <= 1, qPrintable(QString::number(silver[i])));
+    }
+    // Lines run the whole height; the labels went into the other picture.
+    QCOMPARE(PixelOf(grid, 34, 0), Gray);
+    QCOMPARE(PixelOf(grid, 34, 360), Gray);
+    for (int y = 0; y < 361; ++y)
+        for (int x = 0; x < 345; ++x)
+            QVERIFY(PixelOf(grid, x, y) != Black);
+}
+
+void TestPlot::gridRowsFromTheRunningSum_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("visibleLines");
+    QTest::addColumn<bool>("lineAtTop");
+    QTest::addColumn<bool>("labelAtTop");
+    // The sum ends just below 0: twenty lines from row H up, none at row 0.
+    QTest::newRow("361") << 361 << 19 << false << false;
+    QTest::newRow("193") << 193 << 19 << false << false;
+    // A multiple of 5: the sum reaches 0 exactly, a line without a label.
+    QTest::newRow("360") << 360 << 20 << true << false;
+    // The sum ends just above 0: the top line carries a label.
+    QTest::newRow("101") << 101 << 20 << true << true;
+}
+
+void TestPlot::gridRowsFromTheRunningSum()
+{
+    QFETCH(int, height);
+    QFETCH(int, visibleLines);
+    QFETCH(bool, lineAtTop);
+    QFETCH(bool, labelAtTop);
+    tk::TImage grid;
+    tk::TImage labels;
+    grid.resize(40, height); // vertical lines on the even columns only
+    labels.resize(40, height);
+    DrawFobGrid(MakeFob(Identity, QString(), 0, 1, 0, 20), &grid, &labels, 1, 1);
+
+    int lines = 0;
+    for (int y = 0; y < height; ++y)
+        if (PixelOf(grid, 1, y) != White)
+            ++lines;
+    QCOMPARE(lines, visibleLines);
+    QCOMPARE(PixelOf(grid, 1, 0) == Gray, lineAtTop);
+    bool inkAtTop = false;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 40; ++x)
+            inkAtTop = inkAtTop || PixelOf(labels, x, y) == Black;
+    QCOMPARE(inkAtTop, labelAtTop);
+}
+
+void TestPlot::emptyRangeDrawsWithScaleOne_data()
+{
+    QTest::addColumn<double>("x0");
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("y0");
+    QTest::addColumn<double>("y1");
+    QTest::addColumn<double>("kx");
+    QTest::addColumn<double>("ky");
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<int>("row");
+    // 40 x 30 pixels. The value 5 on an empty value range at 0 lies 5 rows
+    // above the bottom.
+    QTest::newRow("empty value range") << 0.0 << 20.0 << 0.0 << 0.0 << 2.0 << 1.0 << 1 << 25;
+    // No argument lies inside an empty range, so every column shows 0, which
+    // with values from -10 to 50 lies 5 rows above the bottom.
+    QTest::newRow("empty argument range") << 3.0 << 3.0 << -10.0 << 50.0 << 1.0 << 0.5 << 0 << 25;
+}
+
+void TestPlot::emptyRangeDrawsWithScaleOne()
+{
+    QFETCH(double, x0);
+    QFETCH(double, x1);
+    QFETCH(double, y0);
+    QFETCH(double, y1);
+    QFETCH(double, kx);
+    QFETCH(double, ky);
+    QFETCH(int, firstColumn);
+    QFETCH(int, row);
+    tk::TImage picture;
+    picture.resize(40, 30);
+    const TFob fob = MakeFob(Constant5, QString(), x0, x1, y0, y1);
+    QCOMPARE(FobScaleX(fob, 40), kx);
+    QCOMPARE(FobScaleY(fob, 30), ky);
+    DrawFobGrid(fob, &picture, &picture, 1, 1);
+    DrawFobCurve(fob, &picture);
+    for (int x = firstColumn; x < 40; ++x)
+        QCOMPARE(DotRow(picture, x), row);
+}
+
+void TestPlot::curveGoesOnAfterMathErrors_data()
+{
+    QTest::addColumn<TFobFunction>("func");
+    QTest::newRow("checked division by zero") << &CheckedDivision;
+    QTest::newRow("checked root of a negative") << &CheckedRoot;
+    QTest::newRow("unchecked division by zero") << &UncheckedDivision;
+    QTest::newRow("unchecked root of a negative") << &UncheckedRoot;
+}
+
+void TestPlot::curveGoesOnAfterMathErrors()
+{
+    QFETCH(TFobFunction, func);
+    // 40 columns for 0..10, 20 rows for 0..50: ky = 0.4 < 0.5, so an error
+    // dot (value 51) lands on the top row.
+    tk::TImage picture;
+    picture.resize(40, 20);
+    const TFob fob = MakeFob(func, QString(), 0, 10, 0, 50);
+    FobMathError = false;
+    DrawFobCurve(fob, &picture);
+    QVERIFY(FobMathError);
+    for (int x = 1; x < 20; ++x)
+        QCOMPARE(DotRow(picture, x), 0);
+    for (int x = 20; x < 40; ++x)
+        QCOMPARE(DotRow(picture, x), 16); // the value 10: 20 - 4
+    // A fresh curve without errors lowers the flag again.
+    DrawFobCurve(MakeFob(Identity, QString(), 0, 10, 0, 50), &picture);
+    QVERIFY(!FobMathError);
+}
+
+void TestPlot::curveStopsAtOtherErrors()
+{
+    tk::TImage picture;
+    picture.resize(40, 20);
+    const TFob fob = MakeFob(NotAMathError, QString(), 0, 10, 0, 50);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, DrawFobCurve(fob, &picture));
+    // Columns up to x = 5 were drawn; none after.
+    for (int x = 1; x <= 20; ++x)
+        QCOMPARE(DotRow(picture, x), 16);
+    for (int x = 21; x < 40; ++x)
+        QCOMPARE(DotRow(picture, x), -1);
+}
+
+void TestPlot::titleIsCentredOnWhite()
+{
+    tk::TImage picture;
+    picture.resize(100, 30);
+    const QString title = QStringLiteral("Плотность");
+    // A curve along row 5, inside the title's band.
+    DrawFobCurve(MakeFob(Constant5, title, 0, 100, 0, 6), &picture);
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    const int left = int(std::nearbyint((100 - width) / 2.0));
+    QVERIFY(width > 20);
+    for (int x = 1; x < 100; ++x) {
+        const bool underTitle = x >= left && x < left + width;
+        QCOMPARE(DotRow(picture, x) == 5, !underTitle);
+    }
+    bool ink = false;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (PixelOf(picture, x, y) == Black) {
+                QVERIFY(x >= left && x < left + width);
+                ink = true;
+            }
+    QVERIFY(ink);
+}
+
+void TestPlot::labelTexts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("argumentLabel");
+    QTest::addColumn<QString>("valueLabel");
+    QTest::newRow("0.637") << 0.637 << "0,6" << "0,6";
+    QTest::newRow("4.459") << 4.459 << "4,5" << "4,5";
+    QTest::newRow("6.37") << 6.37 << "6,4" << "6,4";
+    QTest::newRow("9.0") << 9.0 << "9,0" << "9,0";
+    QTest::newRow("10.8") << 10.8 << "11,0" << "11,0";
+    QTest::newRow("12.6") << 12.6 << "13,0" << "13,0";
+    // One rounding, not two: 0.649 is not taken to 0.65 first.
+    QTest::newRow("0.649") << 0.649 << "0,6" << "0,6";
+    QTest::newRow("halves away from zero") << 0.25 << "0,3" << "0,3";
+    QTest::newRow("up to a new digit") << 9.96 << "10,0" << "10,0";
+    QTest::newRow("small") << 0.04 << "0,0" << "0,0";
+    QTest::newRow("zero") << 0.0 << "0,0" << "0,0";
+    QTest::newRow("negative") << -0.637 << "-0,6" << "-0,6";
+    QTest::newRow("thousands") << 1260.0 << "1300,0" << "1'300,0";
+    QTest::newRow("millions") << 2345678.0 << "2300000,0" << "2'300'000,0";
+}
+
+void TestPlot::labelTexts()
+{
+    QFETCH(double, value);
+    QFETCH(QString, argumentLabel);
+    QFETCH(QString, valueLabel);
+    QCOMPARE(FobArgumentLabel(value), InLocale(argumentLabel));
+    QCOMPARE(FobValueLabel(value), InLocale(valueLabel));
+}
+
+void TestPlot::canvasLinesLeaveOutTheEndPoint()
+{
+    tk::TImage picture;
+    picture.resize(7, 5);
+    tk::TCanvas* canvas = picture.Canvas();
+    QCOMPARE(picture.Picture().size(), QSize(7, 5));
+    QCOMPARE(PixelOf(picture, 6, 4), White);
+    canvas->MoveTo(1, 1);
+    canvas->LineTo(5, 1);
+    canvas->Pen().SetColor(0x0000FF); // red in the low byte
+    canvas->LineTo(5, 4);
+    for (int x = 0; x < 7; ++x)
+        QCOMPARE(PixelOf(picture, x, 1), x >= 1 && x <= 4 ? Black : x == 5 ? qRgb(255, 0, 0) : White);
+    QCOMPARE(PixelOf(picture, 5, 3), qRgb(255, 0, 0));
+    QCOMPARE(PixelOf(picture, 5, 4), White);
+    QCOMPARE(canvas->PenPos(), QPoint(5, 4));
+}
+
+void TestPlot::canvasIgnoresPixelsOutside()
+{
+    tk::TImage picture;
+    picture.resize(4, 3);
+    tk::TCanvas* canvas = picture.Canvas();
+    const QImage before = picture.Picture();
+    for (QPoint outside : {QPoint(-1, 0), QPoint(4, 0), QPoint(0, 3), QPoint(0, -1)})
+        canvas->SetPixels(outside.x(), outside.y(), 0);
+    QCOMPARE(picture.Picture(), before);
+    canvas->SetPixels(3, 2, 0xF00000);
+    QCOMPARE(PixelOf(picture, 3, 2), CurveBlue);
+    QCOMPARE(canvas->Pixels(3, 2), 0xF00000);
+}
+
+void TestPlot::canvasTextOutFillsItsCellWithTheBrush()
+{
+    tk::TImage picture;
+    picture.resize(40, 20);
+    tk::TCanvas* canvas = picture.Canvas();
+    QCOMPARE(canvas->Font().Height(), -11);
+    canvas->Brush().SetColor(0x00FF00);
+    canvas->TextOut(3, 2, QStringLiteral("W"));
+    const int width = canvas->TextWidth(QStringLiteral("W"));
+    QCOMPARE(width, QFontMetrics(QApplication::font()).horizontalAdvance(QLatin1Char('W')));
+    int ink = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const bool inCell = x >= 3 && x < 3 + width && y >= 2 && y < 2 + 13;
+            const QRgb pixel = PixelOf(picture, x, y);
+            if (!inCell)
+                QCOMPARE(pixel, White);
+            else if (pixel == Black)
+                ++ink;
+            else
+                QCOMPARE(pixel, qRgb(0, 255, 0));
+        }
+    QVERIFY(ink > 5);
+    QCOMPARE(canvas->PenPos(), QPoint(3 + width, 2));
+}
+
+void TestPlot::transparentPictureLeavesOutTheBottomLeftColour_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("transparent") << true;
+    QTest::newRow("opaque") << false;
+}
+
+void TestPlot::transparentPictureLeavesOutTheBottomLeftColour()
+{
+    QFETCH(bool, transparent);
+    QWidget parent;
+    parent.resize(10, 10);
+    parent.setAutoFillBackground(true);
+    QPalette colors = parent.palette();
+    colors.setColor(QPalette::Window, Qt::red);
+    parent.setPalette(colors);
+    auto* picture = new tk::TImage(&parent);
+    picture->setGeometry(0, 0, 10, 10);
+    picture->Canvas()->SetPixels(3, 3, 0xF00000);
+    picture->Canvas()->SetPixels(9, 0, 0x000000);
+    picture->SetTransparent(transparent);
+    QCOMPARE(picture->Transparent(), transparent);
+    const QImage shown = parent.grab().toImage();
+    QCOMPARE(shown.pixel(3, 3) | 0xFF000000u, CurveBlue);
+    QCOMPARE(shown.pixel(9, 0) | 0xFF000000u, Black);
+    QCOMPARE(shown.pixel(0, 9) | 0xFF000000u, transparent ? qRgb(255, 0, 0) : White);
+    QCOMPARE(shown.pixel(5, 5) | 0xFF000000u, transparent ? qRgb(255, 0, 0) : White);
+}
+
+QTEST_MAIN(TestPlot)
+#include "test_plot.moc"

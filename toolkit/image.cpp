@@ -1,0 +1,284 @@
+#include "toolkit/image.h"
+
+#include "toolkit/colors.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <cstdlib>
+
+namespace tk {
+
+namespace {
+
+// Point sizes are turned into pixels at the 96 dots per inch the stored
+// layouts were designed for.
+int PixelHeightOf(const QFont& Font)
+{
+    if (Font.pixelSize() > 0)
+        return Font.pixelSize();
+    return static_cast<int>(std::lround(Font.pointSizeF() * 96.0 / 72.0));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TFont
+
+TFont::TFont()
+    : FFont(QGuiApplication::font())
+{
+    SetHeight(-PixelHeightOf(FFont));
+}
+
+void TFont::SetHeight(int Value)
+{
+    FHeight = Value;
+    if (Value < 0) {
+        FFont.setPixelSize(-Value);
+    } else if (Value > 0) {
+        // A cell height: scale the em size by the font's own cell-to-em ratio.
+        QFont probe = FFont;
+        probe.setPixelSize(100);
+        const int cell = QFontMetrics(probe).height();
+        FFont.setPixelSize(std::max(1, static_cast<int>(std::lround(Value * 100.0 / cell))));
+    }
+}
+
+QFont TFont::QtFont() const
+{
+    QFont font = FFont;
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// -------------------------------------------------------------- TCanvas
+
+TCanvas::TCanvas(TImage& Owner)
+    : FOwner(Owner)
+{
+}
+
+QImage& TCanvas::Bitmap()
+{
+    FOwner.Canvas(); // gives a picture without a bitmap its white one
+    return FOwner.FPicture;
+}
+
+void TCanvas::Changed()
+{
+    FOwner.PictureChanged();
+}
+
+void TCanvas::PlotPixel(QImage& Image, int X, int Y, QRgb Color)
+{
+    if (X >= 0 && Y >= 0 && X < Image.width() && Y < Image.height())
+        Image.setPixel(X, Y, Color);
+}
+
+void TCanvas::MoveTo(int X, int Y)
+{
+    FPenPos = QPoint(X, Y);
+}
+
+void TCanvas::LineTo(int X, int Y)
+{
+    // Bresenham, stopping one step short of the end point.
+    QImage& image = Bitmap();
+    const QRgb color = ToQColor(FPen.Color()).rgb();
+    int x = FPenPos.x();
+    int y = FPenPos.y();
+    const int dx = std::abs(X - x);
+    const int dy = -std::abs(Y - y);
+    const int stepX = x < X ? 1 : -1;
+    const int stepY = y < Y ? 1 : -1;
+    int error = dx + dy;
+    while (x != X || y != Y) {
+        PlotPixel(image, x, y, color);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    FPenPos = QPoint(X, Y);
+    Changed();
+}
+
+void TCanvas::FillRect(int Left, int Top, int Right, int Bottom)
+{
+    QImage& image = Bitmap();
+    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)), ToQColor(FBrush.Color()));
+    painter.end();
+    Changed();
+}
+
+// Outside the bitmap there is no colour: -1, as the platform reports it.
+std::int32_t TCanvas::Pixels(int X, int Y) const
+{
+    const QImage& image = FOwner.FPicture;
+    if (X < 0 || Y < 0 || X >= image.width() || Y >= image.height())
+        return -1;
+    return FromQColor(image.pixelColor(X, Y));
+}
+
+void TCanvas::SetPixels(int X, int Y, std::int32_t Color)
+{
+    PlotPixel(Bitmap(), X, Y, ToQColor(Color).rgb());
+    Changed();
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text)
+{
+    QImage& image = Bitmap();
+    const QFont font = FFont.QtFont();
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(Text);
+    QPainter painter(&image);
+    painter.fillRect(X, Y, width, metrics.height(), ToQColor(FBrush.Color()));
+    painter.setFont(font);
+    painter.setPen(ToQColor(FFont.Color()));
+    painter.drawText(X, Y + metrics.ascent(), Text);
+    painter.end();
+    FPenPos = QPoint(X + width, Y);
+    Changed();
+}
+
+int TCanvas::TextWidth(const QString& Text) const
+{
+    return QFontMetrics(FFont.QtFont()).horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const QString&) const
+{
+    return QFontMetrics(FFont.QtFont()).height();
+}
+
+// --------------------------------------------------------------- TImage
+
+TImage::TImage(QWidget* Parent)
+    : QWidget(Parent)
+    , FCanvas(*this)
+{
+    // Only the bitmap is painted; around it, and through its see-through
+    // colour, the parent and the controls beneath show.
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+void TImage::SetBounds(int Left, int Top, int AWidth, int AHeight)
+{
+    setGeometry(Left, Top, AWidth, AHeight);
+}
+
+TCanvas* TImage::Canvas()
+{
+    if (FPicture.isNull()) {
+        FPicture = QImage(std::max(0, width()), std::max(0, height()), QImage::Format_RGB32);
+        FPicture.fill(Qt::white);
+        PictureChanged();
+    } else if (FPicture.format() != QImage::Format_RGB32 && FPicture.format() != QImage::Format_ARGB32) {
+        // Indexed and other packed formats cannot be painted on.
+        FPicture = FPicture.convertToFormat(FPicture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                       : QImage::Format_RGB32);
+    }
+    return &FCanvas;
+}
+
+void TImage::SetPicture(const QImage& Value)
+{
+    FPicture = Value;
+    PictureChanged();
+    ApplyAutoSize();
+}
+
+bool TImage::LoadFromResource(const QString& Path)
+{
+    QImage loaded(Path);
+    if (loaded.isNull())
+        return false;
+    SetPicture(loaded);
+    return true;
+}
+
+void TImage::SetTransparent(bool Value)
+{
+    FTransparent = Value;
+    PictureChanged();
+}
+
+void TImage::SetAutoSize(bool Value)
+{
+    FAutoSize = Value;
+    ApplyAutoSize();
+}
+
+void TImage::SetHint(const QString& Value)
+{
+    FHint = Value;
+    ApplyToolTip();
+}
+
+void TImage::SetShowHint(bool Value)
+{
+    FShowHint = Value;
+    FParentShowHint = false;
+    ApplyToolTip();
+}
+
+void TImage::SetParentShowHint(bool Value)
+{
+    FParentShowHint = Value;
+}
+
+void TImage::ApplyToolTip()
+{
+    setToolTip(FShowHint ? FHint : QString());
+}
+
+void TImage::ApplyAutoSize()
+{
+    if (FAutoSize && !FPicture.isNull())
+        resize(FPicture.size());
+}
+
+void TImage::PictureChanged()
+{
+    FShownValid = false;
+    update();
+}
+
+const QImage& TImage::Shown()
+{
+    if (!FShownValid) {
+        FShown = FPicture;
+        if (FTransparent && !FShown.isNull()) {
+            FShown = FShown.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = FShown.pixel(0, FShown.height() - 1);
+            for (int y = 0; y < FShown.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(FShown.scanLine(y));
+                for (int x = 0; x < FShown.width(); ++x)
+                    if (line[x] == key)
+                        line[x] = 0;
+            }
+        }
+        FShownValid = true;
+    }
+    return FShown;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (FPicture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, Shown());
+}
+
+} // namespace tk

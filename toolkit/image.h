@@ -1,0 +1,157 @@
+#pragma once
+// The picture control and its drawing canvas. The control shows a bitmap at
+// its top-left corner; the canvas draws into that bitmap pixel-exactly (no
+// antialiasing), so what a drawing routine puts there can be read back.
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+namespace tk {
+
+class TImage;
+
+// Pen of a canvas: the colour of lines, always one pixel wide.
+class TPen {
+public:
+    std::int32_t Color() const { return FColor; }
+    void SetColor(std::int32_t Value) { FColor = Value; }
+
+private:
+    std::int32_t FColor = 0x000000;
+};
+
+// Brush of a canvas: the solid colour that fills rectangles and the
+// background of text.
+class TBrush {
+public:
+    std::int32_t Color() const { return FColor; }
+    void SetColor(std::int32_t Value) { FColor = Value; }
+
+private:
+    std::int32_t FColor = 0xFFFFFF;
+};
+
+// Font of a canvas. Height follows the stored convention: a negative value is
+// the character height in pixels (the em size), a positive one the height of
+// the whole character cell.
+class TFont {
+public:
+    TFont();
+
+    std::int32_t Color() const { return FColor; }
+    void SetColor(std::int32_t Value) { FColor = Value; }
+    int Height() const { return FHeight; }
+    void SetHeight(int Value);
+    bool Italic() const { return FFont.italic(); }
+    void SetItalic(bool Value) { FFont.setItalic(Value); }
+
+    // The font to draw with, at its pixel size and without antialiasing.
+    QFont QtFont() const;
+
+private:
+    QFont FFont;
+    int FHeight = -11;
+    std::int32_t FColor = 0x000000;
+};
+
+// Draws into the bitmap of one picture control. Coordinates are bitmap
+// pixels; whatever falls outside the bitmap is left out.
+class TCanvas {
+public:
+    explicit TCanvas(TImage& Owner);
+
+    TPen& Pen() { return FPen; }
+    TBrush& Brush() { return FBrush; }
+    TFont& Font() { return FFont; }
+    QPoint PenPos() const { return FPenPos; }
+
+    void MoveTo(int X, int Y);
+    // A line from the pen position to (X, Y), without its end point; the pen
+    // position moves to (X, Y).
+    void LineTo(int X, int Y);
+    // Fills columns Left..Right-1 and rows Top..Bottom-1 with the brush.
+    void FillRect(int Left, int Top, int Right, int Bottom);
+    std::int32_t Pixels(int X, int Y) const;
+    void SetPixels(int X, int Y, std::int32_t Color);
+    // Text placed by the top-left corner of its character cell, on a
+    // background of the brush colour; the pen position moves to its end.
+    void TextOut(int X, int Y, const QString& Text);
+    int TextWidth(const QString& Text) const;
+    int TextHeight(const QString& Text) const;
+
+private:
+    QImage& Bitmap();
+    void Changed();
+    void PlotPixel(QImage& Bitmap, int X, int Y, QRgb Color);
+
+    TImage& FOwner;
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
+    QPoint FPenPos;
+};
+
+// The picture control. Transparent leaves out the colour of the bitmap's
+// bottom-left pixel, so the controls beneath show through it.
+class TImage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* Parent = nullptr);
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetBounds(int Left, int Top, int AWidth, int AHeight);
+
+    // Asking a picture that holds no bitmap yet for its canvas gives it a
+    // white bitmap of the control's present size.
+    TCanvas* Canvas();
+
+    const QImage& Picture() const { return FPicture; }
+    void SetPicture(const QImage& Value);
+    // Loads a picture from a resource path such as ":/planet.png"; false when
+    // it cannot be read, leaving the picture as it was.
+    bool LoadFromResource(const QString& Path);
+
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    // Makes the control the size of its picture, now and whenever the
+    // picture changes.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    // The hint is the tool tip, shown while ShowHint is true.
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& Value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    // Kept for the stored settings; our parents carry no hint switch to follow.
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    friend class TCanvas;
+    void PictureChanged();
+    void ApplyAutoSize();
+    void ApplyToolTip();
+    const QImage& Shown();
+
+    QImage FPicture;
+    QImage FShown;          // the picture as painted, with the see-through colour left out
+    bool FShownValid = false;
+    TCanvas FCanvas;
+    bool FTransparent = false;
+    bool FAutoSize = false;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+};
+
+} // namespace tk

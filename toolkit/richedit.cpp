@@ -1,0 +1,86 @@
+#include "toolkit/richedit.h"
+
+#include "toolkit/colors.h"
+
+#include <QEvent>
+#include <QPalette>
+
+namespace tk {
+
+TRichEdit::TRichEdit(QWidget* Parent)
+    : QPlainTextEdit(Parent)
+    , FColor(clWindow)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabStopDistance(RichEditTabStop);
+    // The text starts right inside the border, as in the platform's box.
+    document()->setDocumentMargin(1);
+    SetWordWrap(true);
+    ApplyColor();
+}
+
+void TRichEdit::SetBounds(int Left, int Top, int AWidth, int AHeight)
+{
+    setGeometry(Left, Top, AWidth, AHeight);
+}
+
+QStringList TRichEdit::Lines() const
+{
+    QStringList lines = toPlainText().split(QLatin1Char('\n'));
+    // The break after the last line leaves an empty remainder, not a line.
+    if (lines.size() > 0 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TRichEdit::SetLines(const QStringList& Value)
+{
+    QString text;
+    for (const QString& line : Value)
+        text += line + QLatin1Char('\n');
+    setPlainText(text);
+}
+
+bool TRichEdit::WordWrap() const
+{
+    return lineWrapMode() != QPlainTextEdit::NoWrap;
+}
+
+void TRichEdit::SetWordWrap(bool Value)
+{
+    setLineWrapMode(Value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TRichEdit::SetColor(std::int32_t Value)
+{
+    FColor = Value;
+    FParentColor = false;
+    ApplyColor();
+}
+
+void TRichEdit::SetParentColor(bool Value)
+{
+    FParentColor = Value;
+    ApplyColor();
+}
+
+void TRichEdit::changeEvent(QEvent* Event)
+{
+    QPlainTextEdit::changeEvent(Event);
+    if (Event->type() == QEvent::ParentChange)
+        ApplyColor();
+}
+
+void TRichEdit::ApplyColor()
+{
+    QColor color = ToQColor(FColor);
+    if (FParentColor && parentWidget())
+        color = parentWidget()->palette().color(parentWidget()->backgroundRole());
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, color);
+    setPalette(colors);
+}
+
+} // namespace tk

@@ -1,0 +1,49 @@
+#pragma once
+// The rich-text box as this program uses it: plain lines of text in the
+// window's font, with tab stops every half inch, a sunken three-dimensional
+// border and no scroll bars.
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <cstdint>
+
+namespace tk {
+
+class TRichEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TRichEdit(QWidget* Parent = nullptr);
+
+    void SetBounds(int Left, int Top, int AWidth, int AHeight);
+
+    // The text as lines, each followed by a line break.
+    QStringList Lines() const;
+    void SetLines(const QStringList& Value);
+
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool Value) { setReadOnly(Value); }
+    bool WordWrap() const;
+    void SetWordWrap(bool Value);
+
+    // Background colour (see toolkit/colors.h); ParentColor takes the
+    // parent's instead, as long as it is set.
+    std::int32_t Color() const { return FColor; }
+    void SetColor(std::int32_t Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+
+protected:
+    void changeEvent(QEvent* Event) override;
+
+private:
+    void ApplyColor();
+
+    std::int32_t FColor;
+    bool FParentColor = false;
+};
+
+// The box's default tab stop: half an inch at 96 dots per inch.
+constexpr int RichEditTabStop = 48;
+
+} // namespace tk
