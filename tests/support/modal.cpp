@@ -33,11 +33,23 @@ void Describe(QMessageBox* box, SeenBox& seen)
 
 } // namespace
 
+SeenBox::~SeenBox()
+{
+    delete watcher;
+}
+
 void AnswerNextBox(SeenBox& seen, std::function<void(QMessageBox*)> answer)
 {
-    seen = SeenBox{};
+    delete seen.watcher;
+    seen.shown = false;
+    seen.caption.clear();
+    seen.text.clear();
+    seen.icon = 0;
+    seen.buttons.clear();
+    seen.defaultButton.clear();
     // Poll until the box is up: it appears only once the action runs.
     auto* timer = new QTimer;
+    seen.watcher = timer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, tries = 0, &seen, answer]() mutable {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -4,7 +4,9 @@
 // its buttons.
 
 #include <QString>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class QMessageBox;
@@ -12,14 +14,21 @@ class QWidget;
 
 namespace testing {
 
-// What a test saw of a modal message box before answering it.
+// What a test saw of a modal message box before answering it. While armed,
+// it watches for the box; going out of scope disarms it.
 struct SeenBox {
+    SeenBox() = default;
+    SeenBox(const SeenBox&) = delete;
+    SeenBox& operator=(const SeenBox&) = delete;
+    ~SeenBox();
+
     bool shown = false;
     QString caption;
     QString text;
     int icon = 0;            // QMessageBox::Icon
     QStringList buttons;     // button texts, left to right
     QString defaultButton;   // text of the default button
+    QPointer<QTimer> watcher;
 };
 
 // Arms an answer for the next modal message box: when it is up, `answer` runs

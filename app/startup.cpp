@@ -1,0 +1,36 @@
+#include "app/startup.h"
+
+#include "earth/form1.h"
+#include "infos/form2.h"
+#include "toolkit/application.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Земля - колебания тела в гавитационном поле");
+}
+
+void SetUpApplication()
+{
+    tk::SetApplicationTitle(ProgramTitle());
+    QApplication::setFont(tk::ProgramFont());
+    // The main window has no icon of its own and shows the program's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/earth-32.png")));
+}
+
+void CreateWindows()
+{
+    Form1 = new TForm1;
+    Form2 = new TForm2();
+}
+
+void DestroyWindows()
+{
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

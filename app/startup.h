@@ -1,0 +1,19 @@
+#pragma once
+// The program's start-up and end, shared by main() and the tests that drive
+// the windows as the program runs them.
+
+#include <QString>
+
+// The title of the running program; it captions the error box.
+QString ProgramTitle();
+
+// Application-wide settings, once the QApplication exists: the title, the
+// program's font and the icon.
+void SetUpApplication();
+
+// Creates the main window Form1 and then the information window Form2,
+// which stays hidden.
+void CreateWindows();
+
+// Destroys both windows, the last created first.
+void DestroyWindows();

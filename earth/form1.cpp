@@ -1,0 +1,58 @@
+#include "earth/form1.h"
+
+#include "toolkit/application.h"
+#include "toolkit/colors.h"
+#include "toolkit/fonts.h"
+
+#include <QApplication>
+#include <QShowEvent>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : QWidget(nullptr)
+{
+    // The stored design, component by component, then the creation handler.
+    BuildWindow();
+    BuildPicturePanel();
+    BuildReadoutPanel();
+    BuildControlPanel();
+    BuildTimer();
+    BuildActions();
+    BindEvents();
+    WatchSessionEnd();
+    tk::Guarded([this] { FormCreate(qApp); });
+}
+
+void TForm1::BuildWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Земля - колебания тела в грвитационном поле"));
+    setFont(tk::ProgramFont());
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
+    setPalette(colours);
+
+    // The panels fill a 708 x 453 client area exactly; the 1-pixel border
+    // around it makes the window 710 x 455, and the user cannot resize it.
+    constexpr int ClientWidth = 708;
+    constexpr int ClientHeight = 453;
+    constexpr int BorderWidth = 1;
+    FClientArea = new QWidget(this);
+    FClientArea->setObjectName(QStringLiteral("ClientArea"));
+    FClientArea->setGeometry(BorderWidth, BorderWidth, ClientWidth, ClientHeight);
+    setFixedSize(ClientWidth + 2 * BorderWidth, ClientHeight + 2 * BorderWidth);
+    move(48, 74);
+}
+
+void TForm1::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    // The design gives the focus to the picture panel, so that a letter acts
+    // only as a shortcut until the user moves the focus.
+    if (!FFirstShown) {
+        FFirstShown = true;
+        Panel1->setFocus(Qt::OtherFocusReason);
+    }
+}

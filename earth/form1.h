@@ -1,0 +1,162 @@
+#pragma once
+// The main window: the planet with the body swinging through its tunnel, the
+// readouts on the right, the run, speed and start-height controls on the left.
+// The window is built in code from its stored design (earth/form1_layout.cpp);
+// its handlers live in the files named after what they handle.
+
+#include "ShapeWithScale/gravityy.h"
+#include "toolkit/actions.h"
+#include "toolkit/bevel.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
+
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QSessionManager;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1();
+
+    // The components, in the order the window creates them.
+    tk::TPanel* Panel1 = nullptr;
+    tk::TImage* Image1 = nullptr;
+    TGravityY* GravityY1 = nullptr;
+
+    tk::TPanel* Panel2 = nullptr;
+    tk::TLabel* Label1 = nullptr;
+    tk::TTrackBar* TrackBarY = nullptr;
+    tk::TLabel* LabelY = nullptr;
+    tk::TLabel* Label6 = nullptr;
+    tk::TLabel* Label3 = nullptr;
+    tk::TTrackBar* TrackBarV = nullptr;
+    tk::TLabel* LabelV = nullptr;
+    tk::TLabel* Label7 = nullptr;
+    tk::TLabel* Label4 = nullptr;
+    tk::TTrackBar* TrackBarA = nullptr;
+    tk::TLabel* LabelA = nullptr;
+    tk::TLabel* Label8 = nullptr;
+    tk::TLabel* Label5 = nullptr;
+    tk::TLabel* LabelT = nullptr;
+    tk::TLabel* Label9 = nullptr;
+    tk::TLabel* Label10 = nullptr;
+    tk::TBevel* Bevel1 = nullptr;
+    tk::TLabel* LabelVC = nullptr;
+    tk::TLabel* Label11 = nullptr;
+    tk::TButton* Button1 = nullptr;
+
+    tk::TPanel* Panel3 = nullptr;
+    tk::TBevel* Bevel2 = nullptr;
+    tk::TSpeedButton* SpeedButton2 = nullptr;
+    tk::TSpeedButton* BStart = nullptr;
+    tk::TSpeedButton* BTimer = nullptr;
+    tk::TBevel* Bevel3 = nullptr;
+    tk::TEdit* EInterval = nullptr;
+    tk::TUpDown* UDInterval = nullptr;
+    tk::TEdit* ETimeScale = nullptr;
+    tk::TUpDown* UDTimeScale = nullptr;
+    tk::TSpeedButton* BFast = nullptr;
+    tk::TSpeedButton* BNormal = nullptr;
+    tk::TSpeedButton* BSlow = nullptr;
+    tk::TSpeedButton* BReal = nullptr;
+    tk::TBevel* Bevel4 = nullptr;
+    tk::TEdit* EHeight = nullptr;
+    tk::TSpeedButton* BMax = nullptr;
+    tk::TSpeedButton* SpeedButton1 = nullptr;
+
+    tk::TTimer* Timer1 = nullptr;
+
+    tk::TActionList* ActionList1 = nullptr;
+    tk::TAction* APause = nullptr;
+    tk::TAction* ATimer = nullptr;
+    tk::TAction* Action1 = nullptr;
+    tk::TAction* AExit = nullptr;
+    tk::TAction* ARestart = nullptr;
+    tk::TAction* AFast = nullptr;
+    tk::TAction* ANormal = nullptr;
+    tk::TAction* ASlow = nullptr;
+    tk::TAction* AReal = nullptr;
+    tk::TAction* AMax = nullptr;
+    tk::TAction* AInfoOpen = nullptr;
+
+    // Creation, closing and the simulation loop.
+    void FormCreate(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    void AExitExecute(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void APauseExecute(QObject* Sender);
+    void ARestartExecute(QObject* Sender);
+    void ATimerExecute(QObject* Sender);
+
+    // Run speed and start height.
+    void UDIntervalChanging(QObject* Sender, bool& AllowChange);
+    void UDTimeScaleChanging(QObject* Sender, bool& AllowChange);
+    void EditEnter(QObject* Sender);
+    void EditExit(QObject* Sender);
+    void EIntervalKeyPress(QObject* Sender, QChar& Key);
+    void ETimeScaleKeyPress(QObject* Sender, QChar& Key);
+    void EHeightKeyPress(QObject* Sender, QChar& Key);
+    void AFastExecute(QObject* Sender);
+    void ANormalExecute(QObject* Sender);
+    void ASlowExecute(QObject* Sender);
+    void ARealExecute(QObject* Sender);
+    void AMaxExecute(QObject* Sender);
+
+    // The information window.
+    void AInfoOpenExecute(QObject* Sender);
+    void Button1Click(QObject* Sender);
+
+    // The private state, readable for the tests.
+    bool Running() const { return FRunning; }
+    bool StopwatchOn() const { return FStopwatchOn; }
+    double StopwatchTime() const { return FStopwatchTime; }
+    double StopwatchY() const { return FStopwatchY; }
+    QString SavedText() const { return FSavedText; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // Construction, in order (earth/form1_layout.cpp, earth/form1_actions.cpp).
+    void BuildWindow();
+    void BuildPicturePanel();
+    void BuildReadoutPanel();
+    void BuildControlPanel();
+    void BuildTimer();
+    void BuildActions();
+    void BindEvents();
+
+    // Closing (earth/form1_close.cpp).
+    void WatchSessionEnd();
+    void SessionCommitData(QSessionManager& Manager);
+    // Runs FormCloseQuery; true when the window may close.
+    bool QueryClose();
+    void EndProgram();
+
+    bool FRunning = false;
+    bool FStopwatchOn = false;
+    double FStopwatchTime = 0.0;
+    double FStopwatchY = 0.0;
+    QString FSavedText;
+
+    // The panels stand inside a 1-pixel margin of the window colour.
+    QWidget* FClientArea = nullptr;
+    // Set when the user agreed to end the session, so that the closing that
+    // follows does not ask a second time.
+    bool FSessionEndAgreed = false;
+    bool FFirstShown = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,76 @@
+// Closing the main window: every request asks first, and the main window
+// closing ends the program.
+
+#include "earth/form1.h"
+
+#include "toolkit/application.h"
+#include "toolkit/messagebox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSessionManager>
+#include <utility>
+
+void TForm1::AExitExecute(QObject*)
+{
+    close();
+}
+
+void TForm1::FormCloseQuery(QObject*, bool& CanClose)
+{
+    if (tk::MessageDlg(QStringLiteral("Вы уверены, что хотите выйти?"), tk::mtConfirmation, {tk::mbOK, tk::mbCancel})
+        == tk::mrCancel)
+        CanClose = false;
+}
+
+bool TForm1::QueryClose()
+{
+    bool canClose = true;
+    bool answered = false;
+    // An error in the handler keeps the window open, as a refusal would.
+    tk::Guarded([&] {
+        FormCloseQuery(this, canClose);
+        answered = true;
+    });
+    return answered && canClose;
+}
+
+void TForm1::closeEvent(QCloseEvent* Event)
+{
+    // The close box, Alt+F4, the task bar, close() and the end of the
+    // session all come here.
+    if (!std::exchange(FSessionEndAgreed, false) && !QueryClose()) {
+        Event->ignore();
+        return;
+    }
+    Event->accept();
+    EndProgram();
+}
+
+void TForm1::EndProgram()
+{
+    // The other windows go with the main one, without a question of their
+    // own: hidden, they are not asked to close when the event loop quits.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->hide();
+    QCoreApplication::quit();
+}
+
+void TForm1::WatchSessionEnd()
+{
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
+}
+
+void TForm1::SessionCommitData(QSessionManager& Manager)
+{
+    // A log-off or shut-down asks like any close request; Cancel refuses it.
+    if (!Manager.allowsInteraction())
+        return;
+    const bool canClose = QueryClose();
+    Manager.release();
+    if (canClose)
+        FSessionEndAgreed = true;
+    else
+        Manager.cancel();
+}

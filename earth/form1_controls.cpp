@@ -1,0 +1,141 @@
+// The run-speed and start-height controls: the spin controls' changes, the
+// editing protocol of the three edits, the presets and "Максимум".
+//
+// FSavedText is the committed text of the edit being edited (the one that has
+// the focus within the window). Esc and leaving the edit put it back, so only
+// typing that was not committed with Enter is undone. When a spin control, a
+// preset or an arrow key changes the value of the edit being edited, the new
+// value counts as committed too; otherwise leaving the edit would show a value
+// the simulation no longer uses.
+#include "earth/form1.h"
+
+#include "toolkit/numbers.h"
+#include "toolkit/rounding.h"
+
+#include <QApplication>
+
+namespace {
+
+const QChar kEnter(13);
+const QChar kEscape(27);
+
+struct Preset {
+    int interval;  // timer interval in 10 ms
+    int timeScale; // model seconds per tick
+};
+
+constexpr Preset kFast{1, 150};
+constexpr Preset kNormal{3, 30};
+constexpr Preset kSlow{1, 1};
+constexpr Preset kReal{100, 1};
+
+// The edit that has the focus within its window, whether or not the window
+// is active: switching windows is not leaving the edit.
+bool IsBeingEdited(const QWidget* edit)
+{
+    return edit->window()->focusWidget() == edit;
+}
+
+void CommitSpinEdit(tk::TEdit* edit, tk::TUpDown* upDown, QChar key, QString& savedText)
+{
+    if (key == kEscape) {
+        edit->SetText(savedText);
+    } else if (key == kEnter) {
+        // The whole typed value is brought within the control's range.
+        upDown->SetPosition(tk::StrToInt(edit->Text()));
+        savedText = edit->Text();
+    }
+}
+
+void ApplyPreset(const Preset& preset, tk::TUpDown* interval, tk::TUpDown* timeScale)
+{
+    interval->SetPosition(preset.interval);
+    timeScale->SetPosition(preset.timeScale);
+}
+
+} // namespace
+
+void TForm1::UDIntervalChanging(QObject* /*Sender*/, bool& /*AllowChange*/)
+{
+    Timer1->SetInterval(UDInterval->Position() * 10);
+    if (IsBeingEdited(EInterval))
+        FSavedText = EInterval->Text();
+}
+
+void TForm1::UDTimeScaleChanging(QObject* /*Sender*/, bool& /*AllowChange*/)
+{
+    GravityY1->SetDeltaTime(UDTimeScale->Position());
+    if (IsBeingEdited(ETimeScale))
+        FSavedText = ETimeScale->Text();
+}
+
+void TForm1::EditEnter(QObject* Sender)
+{
+    if (auto* edit = qobject_cast<tk::TEdit*>(Sender))
+        FSavedText = edit->Text();
+}
+
+void TForm1::EditExit(QObject* Sender)
+{
+    if (auto* edit = qobject_cast<tk::TEdit*>(Sender))
+        edit->SetText(FSavedText);
+}
+
+void TForm1::EIntervalKeyPress(QObject* /*Sender*/, QChar& Key)
+{
+    CommitSpinEdit(EInterval, UDInterval, Key, FSavedText);
+}
+
+void TForm1::ETimeScaleKeyPress(QObject* /*Sender*/, QChar& Key)
+{
+    CommitSpinEdit(ETimeScale, UDTimeScale, Key, FSavedText);
+}
+
+void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
+{
+    if (Key == kEscape) {
+        EHeight->SetText(FSavedText);
+        return;
+    }
+    if (Key != kEnter)
+        return;
+    const double height = tk::StrToFloat(EHeight->Text()) * 1000;
+    if (height > GravityY1->RadiusPlanet() || height <= 0) {
+        if (IsBeingEdited(EHeight))
+            EHeight->SetText(FSavedText);
+        return;
+    }
+    GravityY1->SetVelocityY0(GravityY1->Omega() * height);
+    // "Максимум" commits here while another edit may be being edited: the
+    // saved text is that edit's, not ours.
+    if (IsBeingEdited(EHeight))
+        FSavedText = EHeight->Text();
+    ARestartExecute(qApp);
+}
+
+void TForm1::AFastExecute(QObject* /*Sender*/)
+{
+    ApplyPreset(kFast, UDInterval, UDTimeScale);
+}
+
+void TForm1::ANormalExecute(QObject* /*Sender*/)
+{
+    ApplyPreset(kNormal, UDInterval, UDTimeScale);
+}
+
+void TForm1::ASlowExecute(QObject* /*Sender*/)
+{
+    ApplyPreset(kSlow, UDInterval, UDTimeScale);
+}
+
+void TForm1::ARealExecute(QObject* /*Sender*/)
+{
+    ApplyPreset(kReal, UDInterval, UDTimeScale);
+}
+
+void TForm1::AMaxExecute(QObject* Sender)
+{
+    EHeight->SetText(tk::IntToStr(tk::Round(GravityY1->RadiusPlanet() / 1000)));
+    QChar enter = kEnter;
+    EHeightKeyPress(Sender, enter);
+}

@@ -1,0 +1,175 @@
+// The main window's stored design: every control with its place, size and
+// settings, created in the stored order (a later control draws over an
+// earlier one in the same panel).
+
+#include "earth/form1.h"
+
+#include "ShapeWithScale/gravityy1_settings.h"
+
+namespace {
+
+template <class TControl>
+TControl* Create(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* control = new TControl(Parent);
+    control->setObjectName(QString::fromLatin1(Name));
+    control->setGeometry(Left, Top, Width, Height);
+    return control;
+}
+
+tk::TPanel* CreatePanel(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
+                        tk::TBevelCut Inner)
+{
+    auto* panel = Create<tk::TPanel>(Parent, Name, Left, Top, Width, Height);
+    panel->SetBevelOuter(tk::bvLowered);
+    panel->SetBevelInner(Inner);
+    return panel;
+}
+
+// A static label takes the size of its caption.
+tk::TLabel* CreateLabel(QWidget* Parent, const char* Name, int Left, int Top, const QString& Caption)
+{
+    auto* label = new tk::TLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->move(Left, Top);
+    label->SetCaption(Caption);
+    return label;
+}
+
+// A readout keeps its size and stays empty until the simulation writes it.
+tk::TLabel* CreateReadout(QWidget* Parent, const char* Name, int Left, int Top)
+{
+    auto* label = new tk::TLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->SetAutoSize(false);
+    label->setGeometry(Left, Top, 30, 13);
+    return label;
+}
+
+tk::TTrackBar* CreateTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* bar = Create<tk::TTrackBar>(Parent, Name, Left, Top, Width, Height);
+    bar->SetMax(100);
+    bar->SetMin(0);
+    bar->SetFrequency(5);
+    bar->SetPosition(0);
+    return bar;
+}
+
+tk::TBevel* CreateBevel(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height)
+{
+    auto* bevel = Create<tk::TBevel>(Parent, Name, Left, Top, Width, Height);
+    bevel->SetShape(tk::bsBottomLine);
+    return bevel;
+}
+
+tk::TSpeedButton* CreateSpeedButton(QWidget* Parent, const char* Name, int Top, const QString& Caption)
+{
+    auto* button = Create<tk::TSpeedButton>(Parent, Name, 9, Top, 79, 22);
+    button->SetCaption(Caption);
+    return button;
+}
+
+tk::TEdit* CreateEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+{
+    auto* edit = Create<tk::TEdit>(Parent, Name, Left, Top, Width, 21);
+    edit->SetText(Text);
+    return edit;
+}
+
+tk::TUpDown* CreateUpDown(QWidget* Parent, const char* Name, int Left, int Top, int Width, tk::TEdit* Associate,
+                          int Min, int Max, int Increment, int Position)
+{
+    auto* upDown = Create<tk::TUpDown>(Parent, Name, Left, Top, Width, 21);
+    upDown->SetMin(Min);
+    upDown->SetMax(Max);
+    upDown->SetIncrement(Increment);
+    upDown->SetPosition(Position);
+    upDown->SetAssociate(Associate);
+    return upDown;
+}
+
+} // namespace
+
+void TForm1::BuildPicturePanel()
+{
+    Panel1 = CreatePanel(FClientArea, "Panel1", 106, 8, 445, 445, tk::bvSpace);
+
+    Image1 = new tk::TImage(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->SetBounds(2, 2, 440, 440);
+    Image1->SetHint(QStringLiteral("Планета"));
+    Image1->SetAutoSize(true);
+    Image1->SetParentShowHint(false);
+    Image1->LoadFromResource(QStringLiteral(":/planet.png"));
+    Image1->SetShowHint(true);
+
+    // Created after the picture, so it draws over it.
+    GravityY1 = new TGravityY(Panel1);
+    ApplyGravityY1Settings(*GravityY1);
+}
+
+void TForm1::BuildReadoutPanel()
+{
+    Panel2 = CreatePanel(FClientArea, "Panel2", 558, 0, 150, 445, tk::bvRaised);
+    QWidget* p = Panel2;
+    Label1 = CreateLabel(p, "Label1", 8, 8, QStringLiteral("Смещение:"));
+    TrackBarY = CreateTrackBar(p, "TrackBarY", 8, 26, 137, 25);
+    LabelY = CreateReadout(p, "LabelY", 56, 56);
+    Label6 = CreateLabel(p, "Label6", 120, 56, QStringLiteral("(km)"));
+    Label3 = CreateLabel(p, "Label3", 8, 80, QStringLiteral("Скорость:"));
+    TrackBarV = CreateTrackBar(p, "TrackBarV", 8, 99, 137, 23);
+    LabelV = CreateReadout(p, "LabelV", 56, 128);
+    Label7 = CreateLabel(p, "Label7", 106, 128, QStringLiteral("(m/sec)"));
+    Label4 = CreateLabel(p, "Label4", 8, 160, QStringLiteral("Ускорение:"));
+    TrackBarA = CreateTrackBar(p, "TrackBarA", 8, 178, 140, 24);
+    LabelA = CreateReadout(p, "LabelA", 56, 208);
+    Label8 = CreateLabel(p, "Label8", 94, 208, QStringLiteral("(m/sec^2)"));
+    Label5 = CreateLabel(p, "Label5", 8, 240, QStringLiteral("Время:"));
+    LabelT = CreateReadout(p, "LabelT", 56, 264);
+    Label9 = CreateLabel(p, "Label9", 118, 264, QStringLiteral("(min)"));
+    Label10 = CreateLabel(p, "Label10", 8, 296, QStringLiteral("Скорость в центре"));
+    Bevel1 = CreateBevel(p, "Bevel1", 15, 299, 114, 65);
+    LabelVC = CreateReadout(p, "LabelVC", 56, 320);
+    Label11 = CreateLabel(p, "Label11", 104, 320, QStringLiteral("(m/sec)"));
+    Button1 = Create<tk::TButton>(p, "Button1", 24, 376, 97, 25);
+    Button1->SetCaption(QStringLiteral("Дополнительно"));
+}
+
+void TForm1::BuildControlPanel()
+{
+    Panel3 = CreatePanel(FClientArea, "Panel3", 0, 8, 97, 445, tk::bvRaised);
+    QWidget* p = Panel3;
+    Bevel2 = CreateBevel(p, "Bevel2", 15, 8, 67, 105);
+    SpeedButton2 = CreateSpeedButton(p, "SpeedButton2", 15, QStringLiteral("Заново"));
+    BStart = CreateSpeedButton(p, "BStart", 51, QStringLiteral("Старт"));
+    BTimer = CreateSpeedButton(p, "BTimer", 83, QStringLiteral("Таймер"));
+    Bevel3 = CreateBevel(p, "Bevel3", 15, 88, 67, 209);
+    EInterval = CreateEdit(p, "EInterval", 24, 119, 41, QStringLiteral("10"));
+    UDInterval = CreateUpDown(p, "UDInterval", 65, 119, 16, EInterval, 1, 100, 1, 10);
+    ETimeScale = CreateEdit(p, "ETimeScale", 24, 144, 41, QStringLiteral("1"));
+    UDTimeScale = CreateUpDown(p, "UDTimeScale", 65, 144, 15, ETimeScale, 1, 200, 2, 1);
+    BFast = CreateSpeedButton(p, "BFast", 169, QStringLiteral("Быстро"));
+    BNormal = CreateSpeedButton(p, "BNormal", 201, QStringLiteral("Нормально"));
+    BSlow = CreateSpeedButton(p, "BSlow", 233, QStringLiteral("Медлено"));
+    BReal = CreateSpeedButton(p, "BReal", 265, QStringLiteral("Реально"));
+    Bevel4 = CreateBevel(p, "Bevel4", 15, 296, 67, 65);
+    EHeight = CreateEdit(p, "EHeight", 20, 304, 57, QStringLiteral("6370"));
+    BMax = CreateSpeedButton(p, "BMax", 329, QStringLiteral("Максимум"));
+    SpeedButton1 = CreateSpeedButton(p, "SpeedButton1", 372, QStringLiteral("Выход"));
+
+    // Tab goes Button1, EInterval, ETimeScale, EHeight and round again; the
+    // panels, the disabled bars, the up-downs and the speed buttons take no
+    // focus by Tab.
+    setTabOrder(Button1, EInterval);
+    setTabOrder(EInterval, ETimeScale);
+    setTabOrder(ETimeScale, EHeight);
+}
+
+void TForm1::BuildTimer()
+{
+    Timer1 = new tk::TTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->SetInterval(30);
+    Timer1->SetEnabled(true);
+}

@@ -1,0 +1,100 @@
+// The simulation loop: creation set-up, timer ticks, start/pause, restart and
+// the readouts they refresh.
+#include "earth/form1.h"
+
+#include "infos/form2.h"
+#include "toolkit/errors.h"
+#include "toolkit/numbers.h"
+#include "toolkit/rounding.h"
+
+#include <QApplication>
+
+namespace {
+
+// The phase that puts the body at the top of its swing at time 0.
+constexpr double kTopOfSwing = -1.5707963267948966;
+
+// Position of a bar showing `value` out of `-amplitude..amplitude`.
+int BarPosition(double value, double amplitude)
+{
+    return int(tk::Round(tk::Divide(50 * value, amplitude))) + 50;
+}
+
+QString RoundedText(double value)
+{
+    return tk::IntToStr(tk::Round(value));
+}
+
+// The value with at most `decimals` decimals, in the general format.
+QString WithDecimals(double value, int decimals)
+{
+    const double scale = decimals == 1 ? 10.0 : 100.0;
+    return tk::FloatToStr(double(tk::Round(value * scale)) / scale);
+}
+
+} // namespace
+
+void TForm1::FormCreate(QObject* /*Sender*/)
+{
+    GravityY1->SetVelocityY0(GravityY1->Omega() * GravityY1->RadiusPlanet());
+    ARestartExecute(qApp);
+    UDInterval->SetPosition(Timer1->Interval() / 10);
+    UDTimeScale->SetPosition(int(tk::Round(GravityY1->DeltaTime())));
+}
+
+void TForm1::Timer1Timer(QObject* /*Sender*/)
+{
+    if (!FRunning)
+        return;
+    GravityY1->Step();
+    TrackBarV->SetPosition(BarPosition(GravityY1->VelocityY(), GravityY1->VelocityY0()));
+    LabelV->SetCaption(RoundedText(GravityY1->VelocityY()));
+    TrackBarA->SetPosition(BarPosition(GravityY1->AccelerationY(), GravityY1->MaxAccelerationY()));
+    LabelA->SetCaption(WithDecimals(GravityY1->AccelerationY(), 1));
+    TrackBarY->SetPosition(BarPosition(GravityY1->Y(), GravityY1->MaxY()));
+    LabelY->SetCaption(RoundedText(GravityY1->Y() / 1000));
+    LabelT->SetCaption(RoundedText(GravityY1->Time() / 60));
+}
+
+void TForm1::APauseExecute(QObject* /*Sender*/)
+{
+    FRunning = !FRunning;
+    BStart->SetCaption(FRunning ? QStringLiteral("Пауза") : QStringLiteral("Старт"));
+}
+
+void TForm1::ARestartExecute(QObject* /*Sender*/)
+{
+    FRunning = false;
+    BStart->SetCaption(QStringLiteral("Старт"));
+    FStopwatchOn = false;
+    BTimer->SetCaption(QStringLiteral("Таймер"));
+
+    GravityY1->SetTime(0);
+    GravityY1->SetTime0(kTopOfSwing);
+    GravityY1->SetY(GravityY1->MaxY());
+    GravityY1->SetAccelerationY(-GravityY1->MaxAccelerationY());
+    GravityY1->SetVelocityY(0);
+    GravityY1->Repaint();
+
+    TrackBarV->SetPosition(BarPosition(GravityY1->VelocityY(), GravityY1->VelocityY0()));
+    LabelV->SetCaption(RoundedText(GravityY1->VelocityY()));
+    TrackBarA->SetPosition(BarPosition(GravityY1->AccelerationY(), GravityY1->MaxAccelerationY()));
+    LabelA->SetCaption(WithDecimals(GravityY1->MaxAccelerationY(), 1));
+    TrackBarY->SetPosition(BarPosition(GravityY1->Y(), GravityY1->MaxY()));
+    LabelY->SetCaption(RoundedText(GravityY1->MaxY() / 1000));
+    LabelT->SetCaption(RoundedText(GravityY1->Time() / 60));
+    EHeight->SetText(WithDecimals(GravityY1->MaxY() / 1000, 2));
+    LabelVC->SetCaption(RoundedText(GravityY1->VelocityY0()));
+}
+
+void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
+{
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::Button1Click(QObject* Sender)
+{
+    AInfoOpenExecute(Sender);
+}

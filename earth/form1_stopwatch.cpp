@@ -1,0 +1,44 @@
+// The stopwatch: measures model time and displacement between two presses.
+#include "earth/form1.h"
+
+#include "toolkit/infobox.h"
+#include "toolkit/numbers.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+namespace {
+
+// The tunnel's length is twice the Earth's radius.
+constexpr double kEarthRadius = 6370000;
+
+const QString kReportFormat = QStringLiteral(
+    "Время\t\t\t\tПуть\r"
+    "в секундах:\t%.0f\t\tв метрах:\t%.0f\r"
+    "в минутах:\t%f\t\tв километрах:\t%.1f\r"
+    "в часах:\t%f\t\tв процентах:\t%.0f");
+
+} // namespace
+
+void TForm1::ATimerExecute(QObject* /*Sender*/)
+{
+    if (!FStopwatchOn) {
+        FStopwatchOn = true;
+        BTimer->SetCaption(QStringLiteral("Стоп"));
+        FStopwatchTime = GravityY1->Time();
+        FStopwatchY = GravityY1->Y();
+        if (!FRunning)
+            APauseExecute(qApp);
+        return;
+    }
+    FStopwatchOn = false;
+    if (FRunning)
+        APauseExecute(qApp);
+    BTimer->SetCaption(QStringLiteral("Таймер"));
+    FStopwatchTime = GravityY1->Time() - FStopwatchTime;
+    FStopwatchY = GravityY1->Y() - FStopwatchY;
+    tk::ShowInformation(tk::FormatFloats(kReportFormat,
+        {FStopwatchTime, FStopwatchY, FStopwatchTime / 60, FStopwatchY / 1000,
+         FStopwatchTime / 3600, std::fabs(FStopwatchY / kEarthRadius / 2 * 100)}));
+}

@@ -1,0 +1,76 @@
+#include "support/program.h"
+
+#include "app/startup.h"
+#include "earth/form1.h"
+#include "toolkit/edit.h"
+#include "toolkit/numbers.h"
+#include "toolkit/timer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace testing {
+
+Program::Program()
+{
+    SetUpApplication();
+    CreateWindows();
+    Form1->show();
+    Form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(Form1))
+        qWarning("the main window did not become active");
+}
+
+Program::~Program()
+{
+    DestroyWindows();
+}
+
+TForm1* Program::Main() const
+{
+    return Form1;
+}
+
+QString Local(QString text)
+{
+    return text.replace(QLatin1Char('.'), tk::DecimalSeparator());
+}
+
+void ClickInto(tk::TEdit* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+}
+
+void TypeInto(tk::TEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    const bool hasLetters = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.isLetter();
+    });
+    if (!hasLetters) {
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        return;
+    }
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Commit(tk::TEdit* edit, const QString& text)
+{
+    ClickInto(edit);
+    TypeInto(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void Tick(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Form1->Timer1Timer(Form1->Timer1);
+}
+
+} // namespace testing

@@ -1,0 +1,46 @@
+#pragma once
+// The program as main() builds it, for tests that drive the real windows:
+// the application title and font, Form1 and the hidden Form2, the main window
+// shown and active. Destroyed again at the end of each test.
+
+#include <QString>
+
+class QWidget;
+class TForm1;
+
+namespace tk {
+class TEdit;
+}
+
+namespace testing {
+
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    TForm1* Main() const;
+};
+
+// The number text in the locale's form: "-9.8" reads "-9,8" under Russian
+// settings.
+QString Local(QString text);
+
+// Gives the edit the focus with a click, as a user would, and selects its
+// text so that what is typed next replaces it.
+void ClickInto(tk::TEdit* edit);
+
+// Replaces the edit's text by typing: digits, signs and separators are typed
+// key by key; text with letters is pasted from the clipboard (Ctrl+V), since
+// plain letters are the window's shortcuts.
+void TypeInto(tk::TEdit* edit, const QString& text);
+
+// ClickInto, TypeInto and Enter.
+void Commit(tk::TEdit* edit, const QString& text);
+
+// Runs the timer's tick handler as the timer would, `count` times.
+void Tick(int count = 1);
+
+} // namespace testing

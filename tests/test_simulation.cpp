@@ -1,0 +1,201 @@
+// The simulation loop through the real main window: start-up state, ticks,
+// start/pause and restart.
+#include "earth/form1.h"
+#include "ShapeWithScale/gravityy.h"
+#include "support/modal.h"
+#include "support/program.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
+
+#include <QTest>
+
+#include <memory>
+
+using testing::Local;
+using testing::Tick;
+
+namespace {
+
+// Every readout of the window, to compare states.
+struct Readouts {
+    QString y, v, a, t, vc, height, start, timer;
+    int barY, barV, barA, bodyTop;
+
+    static Readouts Of(TForm1* f)
+    {
+        return {f->LabelY->Caption(), f->LabelV->Caption(), f->LabelA->Caption(),
+                f->LabelT->Caption(), f->LabelVC->Caption(), f->EHeight->Text(),
+                f->BStart->Caption(), f->BTimer->Caption(), f->TrackBarY->Position(),
+                f->TrackBarV->Position(), f->TrackBarA->Position(), f->GravityY1->Top()};
+    }
+    bool operator==(const Readouts&) const = default;
+};
+
+} // namespace
+
+class TestSimulation : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::Program> program;
+    TForm1* f = nullptr;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<testing::Program>();
+        f = program->Main();
+    }
+    void cleanup() { program.reset(); }
+
+    void startUpState()
+    {
+        QCOMPARE(f->LabelY->Caption(), QStringLiteral("6370"));
+        QCOMPARE(f->LabelV->Caption(), QStringLiteral("0"));
+        QCOMPARE(f->LabelA->Caption(), Local("9.8"));
+        QCOMPARE(f->LabelT->Caption(), QStringLiteral("0"));
+        QCOMPARE(f->LabelVC->Caption(), QStringLiteral("7900"));
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("6370"));
+        QCOMPARE(f->TrackBarY->Position(), 100);
+        QCOMPARE(f->TrackBarV->Position(), 50);
+        QCOMPARE(f->TrackBarA->Position(), 0);
+        QCOMPARE(f->BStart->Caption(), QStringLiteral("Старт"));
+        QCOMPARE(f->BTimer->Caption(), QStringLiteral("Таймер"));
+        QCOMPARE(f->Timer1->Interval(), 30);
+        QCOMPARE(f->GravityY1->DeltaTime(), 30.0);
+        QCOMPARE(f->EInterval->Text(), QStringLiteral("3"));
+        QCOMPARE(f->ETimeScale->Text(), QStringLiteral("30"));
+        QCOMPARE(f->UDInterval->Position(), 3);
+        QCOMPARE(f->UDTimeScale->Position(), 30);
+        QVERIFY(!f->Running());
+        // The body sits at the surface: its centre on the planet's top edge.
+        QCOMPARE(f->GravityY1->Top(), 14);
+        QCOMPARE(f->GravityY1->Left(), 214);
+    }
+
+    void firstTickAfterStarting()
+    {
+        QTest::mouseClick(f->BStart, Qt::LeftButton);
+        QCOMPARE(f->BStart->Caption(), QStringLiteral("Пауза"));
+        Tick();
+        QCOMPARE(f->GravityY1->Time(), 30.0);
+        QCOMPARE(f->LabelY->Caption(), QStringLiteral("6366"));
+        QCOMPARE(f->LabelV->Caption(), QStringLiteral("-294"));
+        QCOMPARE(f->LabelA->Caption(), Local("-9.8"));
+        QCOMPARE(f->LabelT->Caption(), QStringLiteral("0"));
+        QCOMPARE(f->TrackBarV->Position(), 48);
+        QCOMPARE(f->TrackBarA->Position(), 0);
+        QCOMPARE(f->TrackBarY->Position(), 100);
+        QCOMPARE(f->GravityY1->Top(), 15);
+        // Only the restart writes these.
+        QCOMPARE(f->LabelVC->Caption(), QStringLiteral("7900"));
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("6370"));
+    }
+
+    void minutesRoundHalvesToEven_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("minutes");
+        QTest::newRow("30 s") << 1 << "0";
+        QTest::newRow("60 s") << 2 << "1";
+        QTest::newRow("90 s") << 3 << "2";
+        QTest::newRow("150 s") << 5 << "2";
+        QTest::newRow("210 s") << 7 << "4";
+    }
+    void minutesRoundHalvesToEven()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QString, minutes);
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(ticks);
+        QCOMPARE(f->LabelT->Caption(), minutes);
+    }
+
+    void ticksWhilePausedChangeNothing()
+    {
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(3);
+        QTest::keyClick(f, Qt::Key_P);
+        const Readouts before = Readouts::Of(f);
+        const double time = f->GravityY1->Time();
+        Tick(10);
+        QVERIFY(Readouts::Of(f) == before);
+        QCOMPARE(f->GravityY1->Time(), time);
+    }
+
+    void halfPeriodReachesTheOtherPole()
+    {
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(84); // 2520 s, just short of half the 5066.5 s period
+        QCOMPARE(f->LabelY->Caption(), QStringLiteral("-6369"));
+        QCOMPARE(f->TrackBarY->Position(), 0);
+        QCOMPARE(f->TrackBarA->Position(), 100);
+        QCOMPARE(f->GravityY1->Top(), 413);
+    }
+
+    void realTimerMovesTheBody()
+    {
+        QTest::keyClick(f, Qt::Key_P);
+        QTRY_VERIFY_WITH_TIMEOUT(f->GravityY1->Time() >= 90.0, 5000);
+        QVERIFY(f->LabelY->Caption() != QStringLiteral("6370"));
+        QVERIFY(f->GravityY1->Top() > 14);
+    }
+
+    void pauseKeysShareOneFlag_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("P then G") << int(Qt::Key_P) << int(Qt::Key_G);
+        QTest::newRow("G then P") << int(Qt::Key_G) << int(Qt::Key_P);
+    }
+    void pauseKeysShareOneFlag()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QTest::keyClick(f, Qt::Key(first));
+        QVERIFY(f->Running());
+        QCOMPARE(f->BStart->Caption(), QStringLiteral("Пауза"));
+        QTest::keyClick(f, Qt::Key(second));
+        QVERIFY(!f->Running());
+        QCOMPARE(f->BStart->Caption(), QStringLiteral("Старт"));
+        // And once more from running: the two keys leave it running.
+        QTest::mouseClick(f->BStart, Qt::LeftButton);
+        QTest::keyClick(f, Qt::Key(first));
+        QTest::keyClick(f, Qt::Key(second));
+        QVERIFY(f->Running());
+    }
+
+    void restartWhileRunning()
+    {
+        const Readouts fresh = Readouts::Of(f);
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(20);
+        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
+        QVERIFY(!f->Running());
+        QCOMPARE(f->GravityY1->Time(), 0.0);
+        QVERIFY(Readouts::Of(f) == fresh);
+    }
+
+    void restartWhileMeasuringDropsTheStopwatch()
+    {
+        testing::SeenBox box;
+        QTest::keyClick(f, Qt::Key_T);
+        QVERIFY(f->StopwatchOn());
+        QCOMPARE(f->BTimer->Caption(), QStringLiteral("Стоп"));
+        Tick(5);
+        testing::AnswerNextBox(box, testing::PressKey(Qt::Key_Escape));
+        QTest::keyClick(f, Qt::Key_A);
+        QTest::qWait(50);
+        QVERIFY(!box.shown);
+        QVERIFY(!f->StopwatchOn());
+        QVERIFY(!f->Running());
+        QCOMPARE(f->BTimer->Caption(), QStringLiteral("Таймер"));
+        QCOMPARE(f->BStart->Caption(), QStringLiteral("Старт"));
+    }
+};
+
+QTEST_MAIN(TestSimulation)
+#include "test_simulation.moc"

@@ -1,0 +1,22 @@
+#pragma once
+// The program's font: "MS Sans Serif" at 8 points (11 pixels, 13-pixel
+// lines), the font the window layout was measured in. A free re-creation
+// ships with Debian's fonts-wine; fontconfig skips it as a bitmap font, so it
+// is loaded from its file. Without it a sans-serif font of the same pixel
+// size stands in.
+
+#include <QFont>
+#include <QString>
+
+namespace tk {
+
+// Where fonts-wine puts the font.
+QString ProgramFontFile();
+
+// Loads the font once; false when its file is missing or unreadable.
+bool LoadProgramFont();
+
+// The font to use (the fallback when LoadProgramFont failed).
+QFont ProgramFont();
+
+} // namespace tk

@@ -1,0 +1,14 @@
+#pragma once
+// The platform's information box: caption "Information", the information
+// icon, the text and one "OK" button that Enter and Esc both take, centred
+// on the screen. A carriage return starts a new line; tabs go to the next
+// tab stop, so tab-separated label and value pairs line up in columns.
+
+#include <QString>
+
+namespace tk {
+
+// Shows the box modally and returns once the user has closed it.
+void ShowInformation(const QString& text);
+
+} // namespace tk

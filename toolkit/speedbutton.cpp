@@ -1,0 +1,23 @@
+#include "toolkit/speedbutton.h"
+
+#include "toolkit/application.h"
+
+namespace tk {
+
+TSpeedButton::TSpeedButton(QWidget* Parent)
+    : QPushButton(Parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &TSpeedButton::Click);
+}
+
+void TSpeedButton::Click()
+{
+    if (FAction)
+        FAction->Execute();
+    else if (OnClick)
+        Guarded([this] { OnClick(this); });
+}
+
+} // namespace tk

@@ -1,0 +1,50 @@
+#include "toolkit/timer.h"
+
+#include "toolkit/application.h"
+#include "toolkit/errors.h"
+
+namespace tk {
+
+TTimer::TTimer(QObject* Parent)
+    : QObject(Parent)
+{
+    // Ticks as close to the interval as the system allows: the run speed of
+    // the simulation is set in 10 ms steps.
+    FTimer.setTimerType(Qt::PreciseTimer);
+    connect(&FTimer, &QTimer::timeout, this, &TTimer::Tick);
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(int Value)
+{
+    if (Value == FInterval)
+        return;
+    FInterval = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetEnabled(bool Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    UpdateTimer();
+}
+
+void TTimer::UpdateTimer()
+{
+    FTimer.stop();
+    if (!FEnabled || FInterval <= 0)
+        return;
+    FTimer.start(FInterval);
+    if (FTimer.timerId() == -1)
+        throw EOutOfResources(QStringLiteral("Not enough timers available"));
+}
+
+void TTimer::Tick()
+{
+    if (OnTimer)
+        Guarded([this] { OnTimer(this); });
+}
+
+} // namespace tk

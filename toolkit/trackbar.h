@@ -1,0 +1,26 @@
+#pragma once
+// A horizontal track bar used as a display: the program moves it, the user
+// can neither move nor focus it. Ticks every Frequency positions below it.
+
+#include <QSlider>
+
+namespace tk {
+
+class TTrackBar : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit TTrackBar(QWidget* Parent = nullptr);
+
+    // Kept within Min..Max.
+    int Position() const { return value(); }
+    void SetPosition(int Value) { setValue(Value); }
+    int Min() const { return minimum(); }
+    void SetMin(int Value) { setMinimum(Value); }
+    int Max() const { return maximum(); }
+    void SetMax(int Value) { setMaximum(Value); }
+    int Frequency() const { return tickInterval(); }
+    void SetFrequency(int Value) { setTickInterval(Value); }
+};
+
+} // namespace tk
