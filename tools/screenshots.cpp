@@ -1,0 +1,105 @@
+// earth-tunnel-screenshots <out-dir>: starts the program's real windows on
+// Qt's offscreen platform and saves pictures of them for the README:
+//   main.png          the main window as it starts
+//   main-running.png  the main window a few minutes of model time into a swing
+//   info-about.png    the information window on its about page
+//   info-graph.png    ... on the density graph
+//   info-table.png    ... on the density table
+// Run it by hand (cmake --build <dir> --target screenshots) and commit what it
+// writes to docs/screenshots/.
+
+#include "app/startup.h"
+#include "earth/form1.h"
+#include "infos/form2.h"
+#include "toolkit/pagecontrol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// Enough ticks to take the body well away from the pole it starts at: 20
+// ticks of 30 model seconds put it about 4700 km above the centre.
+constexpr int kTicksIntoSwing = 20;
+
+// The pictures are of the program as its users see it: Russian number texts,
+// no screen scaling, no display needed.
+void FixEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    qputenv("LANG", "ru_RU.UTF-8");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+bool Save(QWidget* window, const QDir& folder, const QString& name)
+{
+    // Rendering the top-level window draws each control over its parent, so
+    // the exclusive-or body combines with the planet picture beneath it.
+    const QString path = folder.filePath(name);
+    if (window->grab().save(path, "PNG"))
+        return true;
+    QTextStream(stderr) << "cannot write " << path << Qt::endl;
+    return false;
+}
+
+bool ShootMainWindow(const QDir& folder)
+{
+    bool saved = Save(Form1, folder, QStringLiteral("main.png"));
+    // The ticks are run by hand, so that the picture does not depend on how
+    // fast this machine is; the system timer must not add its own.
+    Form1->Timer1->SetEnabled(false);
+    Form1->APauseExecute(qApp);
+    for (int tick = 0; tick < kTicksIntoSwing; ++tick)
+        Form1->Timer1Timer(qApp);
+    saved &= Save(Form1, folder, QStringLiteral("main-running.png"));
+    return saved;
+}
+
+bool ShootInfoPage(tk::TTabSheet* page, const QDir& folder, const QString& name)
+{
+    Form2->PageControl1->SetActivePage(page);
+    QApplication::processEvents();
+    return Save(Form2, folder, name);
+}
+
+bool ShootInfoWindow(const QDir& folder)
+{
+    Form2->show();
+    QApplication::processEvents();
+    bool saved = ShootInfoPage(Form2->TabSheet5, folder, QStringLiteral("info-about.png"));
+    saved &= ShootInfoPage(Form2->TabSheet1, folder, QStringLiteral("info-graph.png"));
+    saved &= ShootInfoPage(Form2->TabSheet2, folder, QStringLiteral("info-table.png"));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: earth-tunnel-screenshots <out-dir>\n", stderr);
+        return 2;
+    }
+    FixEnvironment();
+    QApplication application(argc, argv);
+    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outDir)) {
+        QTextStream(stderr) << "cannot create " << outDir << Qt::endl;
+        return 1;
+    }
+    const QDir folder(outDir);
+
+    SetUpApplication();
+    CreateWindows();
+    Form1->show();
+    QApplication::processEvents();
+    const bool saved = ShootMainWindow(folder) & ShootInfoWindow(folder);
+    DestroyWindows();
+    return saved ? 0 : 1;
+}
