@@ -211,6 +211,9 @@ private slots:
         QTest::newRow("negative") << "-100" << -100.0;
         QTest::newRow("exponent") << "+1e3" << 1000.0;
         QTest::newRow("negative exponent") << "15E-1" << 1.5;
+        QTest::newRow("exponent with plus") << "1e+5" << 100000.0;
+        QTest::newRow("exponent beats many digits")
+            << "1" + QString(100001, QLatin1Char('0')) + "e-100001" << 1.0;
         QTest::newRow("blanks around") << "  12  " << 12.0;
         QTest::newRow("no integral digits") << ".5" << 0.5;
         QTest::newRow("no fraction digits") << "5." << 5.0;
@@ -228,7 +231,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         for (const char* bad : {"", " ", "abc", "nan", "NaN", "inf", "-inf", "infinity", "1e400",
-                                "-1e400", "1e99999999999", "12.3.4", "0x1p3", "1e", "e5", ".", "- 5",
+                                "-1e400", "1e99999999999", "1.7876710E+546351", "1e+", "12.3.4", "0x1p3", "1e", "e5", ".", "- 5",
                                 "1 000", "5km", "%s%n", "１"})
             QTest::newRow(bad) << Local(QString::fromUtf8(bad));
         QTest::newRow("other separator") << "1" + OtherSeparator() + "5";

@@ -134,6 +134,8 @@ QString Scientific(const DecimalDigits& number)
     return text + QLatin1Char('E') + QString::number(number.exponent - 1);
 }
 
+constexpr long long kExponentLimit = 1000000000;
+
 bool IsBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -284,7 +286,6 @@ double StrToFloat(const QString& text)
         ++i;
     }
     int mantissaDigits = 0;
-    int significantPosition = 0; // decimal exponent of the first non-zero digit, +1
     bool seenNonZero = false;
     bool seenSeparator = false;
     int integralDigits = 0;
@@ -309,23 +310,22 @@ double StrToFloat(const QString& text)
     }
     if (mantissaDigits == 0)
         NotAFloat(text);
-    int exponent = 0;
+    long long exponent = 0;
     if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        std::string digits;
         ++i;
+        bool negativeExponent = false;
         if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            digits += char(text[i++].unicode());
+            negativeExponent = text[i++] == QLatin1Char('-');
         int exponentDigits = 0;
-        for (; i < end && IsAsciiDigit(text[i]); ++i, ++exponentDigits)
-            digits += char(text[i].unicode());
+        for (; i < end && IsAsciiDigit(text[i]); ++i, ++exponentDigits) {
+            // Beyond a billion the value is out of range (or zero) whatever
+            // the digits, as long as the text is shorter than that.
+            exponent = std::min(exponent * 10 + (text[i].unicode() - '0'), kExponentLimit);
+        }
         if (exponentDigits == 0)
             NotAFloat(text);
-        // A long exponent is clamped: it is far beyond the range either way.
-        long long e = 0;
-        auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), e);
-        if (parsed.ec == std::errc::result_out_of_range)
-            e = digits[0] == '-' ? -100000 : 100000;
-        exponent = int(std::clamp<long long>(e, -100000, 100000));
+        if (negativeExponent)
+            exponent = -exponent;
         plain += 'e' + std::to_string(exponent);
     }
     if (i != end)
@@ -334,10 +334,11 @@ double StrToFloat(const QString& text)
     double value = 0.0;
     auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        significantPosition = seenNonZero
+        // The decimal exponent of the first non-zero digit, plus one.
+        const long long magnitude = seenNonZero
             ? (integralDigits > 0 ? integralDigits : -leadingFractionZeros) + exponent
             : 0;
-        if (significantPosition > 0)
+        if (magnitude > 0)
             NotAFloat(text); // beyond the largest double
         return plain[0] == '-' ? -0.0 : 0.0; // an underflow reads as zero
     }

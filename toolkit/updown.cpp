@@ -62,7 +62,9 @@ void TUpDown::Step(int Direction)
 
 bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FAssociate && Event->type() == QEvent::KeyPress) {
+    // The type first: while the edit is being destroyed its events still pass
+    // here, and comparing with the guarded pointer would cast a dying object.
+    if (Event->type() == QEvent::KeyPress && Watched == FAssociate) {
         const auto* key = static_cast<QKeyEvent*>(Event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
