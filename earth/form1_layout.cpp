@@ -1,6 +1,7 @@
 // The main window's stored design: every control with its place, size and
 // settings, created in the stored order (a later control draws over an
-// earlier one in the same panel).
+// earlier one in the same panel); then what a screen reader calls each one:
+// the readouts with their units, the buttons with their shortcut letters.
 
 #include "earth/form1.h"
 
@@ -89,6 +90,82 @@ tk::TUpDown* CreateUpDown(QWidget* Parent, const char* Name, int Left, int Top, 
     return upDown;
 }
 
+// The spoken name and, where the name alone does not say it, what the
+// control does. Captions on the screen stay as designed.
+void Describe(QWidget* Control, const QString& Name, const QString& Description = QString())
+{
+    Control->setAccessibleName(Name);
+    if (!Description.isEmpty())
+        Control->setAccessibleDescription(Description);
+}
+
+// An up-down is spoken as a spin box of its edit's quantity.
+void DescribeUpDown(tk::TUpDown* UpDown)
+{
+    Describe(UpDown, UpDown->Associate()->accessibleName() + QStringLiteral(", больше/меньше"));
+}
+
+void DescribePicturePanel(TForm1& Form)
+{
+    Describe(Form.Panel1, QStringLiteral("Планета с тоннелем"));
+    Describe(Form.Image1, QStringLiteral("Планета"),
+             QStringLiteral("Земля с тоннелем от Северного полюса до Южного и шкалой расстояний от центра "
+                            "через 1000 км"));
+    Describe(Form.GravityY1, QStringLiteral("Тело"), QStringLiteral("Шар, падающий сквозь тоннель"));
+}
+
+// A readout is heard by its name with the unit, then its number; the unit
+// labels, English on the screen, are spoken in Russian.
+void DescribeReadoutPanel(TForm1& Form)
+{
+    Describe(Form.Panel2, QStringLiteral("Показания"));
+    Describe(Form.TrackBarY, QStringLiteral("Смещение, шкала"),
+             QStringLiteral("0 — нижняя точка размаха, 50 — центр, 100 — верхняя"));
+    Describe(Form.LabelY, QStringLiteral("Смещение, км"));
+    Describe(Form.Label6, QStringLiteral("км"));
+    Describe(Form.TrackBarV, QStringLiteral("Скорость, шкала"),
+             QStringLiteral("0 — наибольшая вниз, 50 — покой, 100 — наибольшая вверх"));
+    Describe(Form.LabelV, QStringLiteral("Скорость, м/с"));
+    Describe(Form.Label7, QStringLiteral("м/с"));
+    Describe(Form.TrackBarA, QStringLiteral("Ускорение, шкала"),
+             QStringLiteral("0 — наибольшее вниз, 50 — нет ускорения, 100 — наибольшее вверх"));
+    Describe(Form.LabelA, QStringLiteral("Ускорение, м/с²"));
+    Describe(Form.Label8, QStringLiteral("м/с²"));
+    Describe(Form.LabelT, QStringLiteral("Время, мин"));
+    Describe(Form.Label9, QStringLiteral("мин"));
+    Describe(Form.LabelVC, QStringLiteral("Скорость в центре, м/с"));
+    Describe(Form.Label11, QStringLiteral("м/с"));
+    Describe(Form.Button1, QStringLiteral("Дополнительно"),
+             QStringLiteral("Открывает окно с плотностью, температурой и ускорением по глубине"));
+}
+
+void DescribeControlPanel(TForm1& Form)
+{
+    Describe(Form.Panel3, QStringLiteral("Управление"));
+    Describe(Form.SpeedButton2, QStringLiteral("Заново (A)"),
+             QStringLiteral("Возвращает тело на начальную высоту и обнуляет время"));
+    Describe(Form.BStart, QStringLiteral("Старт/пауза (P)"), QStringLiteral("Запускает и останавливает движение"));
+    Describe(Form.BTimer, QStringLiteral("Таймер (T)"),
+             QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
+    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×10 мс"),
+             QStringLiteral("Как часто обновляется картина; Enter применяет"));
+    DescribeUpDown(Form.UDInterval);
+    Describe(Form.ETimeScale, QStringLiteral("Модельных секунд за шаг"),
+             QStringLiteral("Сколько модельного времени проходит за одно обновление; Enter применяет"));
+    DescribeUpDown(Form.UDTimeScale);
+    const QString preset = QStringLiteral("Ставит интервал таймера и шаг модельного времени: ");
+    Describe(Form.BFast, QStringLiteral("Быстро (F)"), preset + QStringLiteral("быстрое движение"));
+    Describe(Form.BNormal, QStringLiteral("Нормально (N)"), preset + QStringLiteral("обычное движение"));
+    Describe(Form.BSlow, QStringLiteral("Медленно (S)"), preset + QStringLiteral("медленное движение"));
+    Describe(Form.BReal, QStringLiteral("Реально (R)"),
+             preset + QStringLiteral("модельное время идёт как настоящее"));
+    Describe(Form.EHeight, QStringLiteral("Начальная высота, км"),
+             QStringLiteral("Расстояние от центра, с которого тело падает; Enter применяет"));
+    Describe(Form.BMax, QStringLiteral("Максимум (M)"), QStringLiteral("Начальная высота — поверхность планеты"));
+    Describe(Form.SpeedButton1, QStringLiteral("Выход (X)"),
+             QStringLiteral("Закрывает программу после подтверждения"));
+}
+
 } // namespace
 
 void TForm1::BuildPicturePanel()
@@ -107,6 +184,7 @@ void TForm1::BuildPicturePanel()
     // Created after the picture, so it draws over it.
     GravityY1 = new TGravityY(Panel1);
     ApplyGravityY1Settings(*GravityY1);
+    DescribePicturePanel(*this);
 }
 
 void TForm1::BuildReadoutPanel()
@@ -134,6 +212,7 @@ void TForm1::BuildReadoutPanel()
     Label11 = CreateLabel(p, "Label11", 104, 320, QStringLiteral("(m/sec)"));
     Button1 = Create<tk::TButton>(p, "Button1", 24, 376, 97, 25);
     Button1->SetCaption(QStringLiteral("Дополнительно"));
+    DescribeReadoutPanel(*this);
 }
 
 void TForm1::BuildControlPanel()
@@ -164,6 +243,7 @@ void TForm1::BuildControlPanel()
     setTabOrder(Button1, EInterval);
     setTabOrder(EInterval, ETimeScale);
     setTabOrder(ETimeScale, EHeight);
+    DescribeControlPanel(*this);
 }
 
 void TForm1::BuildTimer()

@@ -29,29 +29,35 @@ QStringList PageText(const QString& Name)
     return lines;
 }
 
+// A screen reader hears a page by its tab's caption.
 tk::TTabSheet* NewPage(const char* Name, const QString& Caption)
 {
     auto* page = new tk::TTabSheet;
     page->setObjectName(QLatin1String(Name));
     page->SetCaption(Caption);
+    page->setAccessibleName(Caption);
     return page;
 }
 
-tk::TImage* NewImage(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+tk::TImage* NewImage(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
+                     const QString& SpokenName)
 {
     auto* image = new tk::TImage(Page);
     image->setObjectName(QLatin1String(Name));
     image->SetBounds(Left, Top, Width, Height);
+    image->setAccessibleName(SpokenName);
     return image;
 }
 
 // A hollow rectangle: only its one-pixel black outline shows.
-tk::TShape* NewFrame(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+tk::TShape* NewFrame(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
+                     const QString& SpokenName)
 {
     auto* shape = new tk::TShape(Page);
     shape->setObjectName(QLatin1String(Name));
     shape->SetBounds(Left, Top, Width, Height);
     shape->SetBrushStyle(tk::bsClear);
+    shape->setAccessibleName(SpokenName);
     return shape;
 }
 
@@ -73,18 +79,21 @@ tk::TLabel* NewLayerLabel(QWidget* Page, const char* Name, const QString& Captio
     return label;
 }
 
-tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height)
+tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
+                          const QString& SpokenName)
 {
     auto* box = new tk::TRichEdit(Page);
     box->setObjectName(QLatin1String(Name));
     box->SetBounds(Left, Top, Width, Height);
+    box->setAccessibleName(SpokenName);
     return box;
 }
 
-// A text page's box: the whole page, read-only, on the button face.
+// A text page's box: the whole page, read-only, on the button face, named
+// as its page is.
 tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& Text)
 {
-    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, 345, 457);
+    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, 345, 457, Page->accessibleName());
     box->SetReadOnly(true);
     box->SetColor(tk::clBtnFace);
     box->SetLines(PageText(Text));
@@ -124,6 +133,7 @@ void TForm2::CreateComponents()
     PageControl1 = new tk::TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->SetBounds(0, 0, 401, 481);
+    PageControl1->setAccessibleName(QStringLiteral("Разделы"));
     PageControl1->SetMultiLine(true);
     PageControl1->SetRaggedRight(true);
     BuildPages();
@@ -146,15 +156,17 @@ void TForm2::BuildPages()
 
 void TForm2::BuildGraphPage()
 {
-    ixy = NewImage(TabSheet1, "ixy", 8, 8, 345, 361);
-    ifun = NewImage(TabSheet1, "ifun", 8, 8, 345, 361);
+    ixy = NewImage(TabSheet1, "ixy", 8, 8, 345, 361, QStringLiteral("Сетка графика плотности"));
+    ifun = NewImage(TabSheet1, "ifun", 8, 8, 345, 361,
+                    QStringLiteral("График плотности Земли от центра до поверхности"));
     ifun->SetTransparent(true);
-    ixy2 = NewImage(TabSheet1, "ixy2", 240, 32, 105, 193);
-    ifun2 = NewImage(TabSheet1, "ifun2", 240, 32, 105, 193);
+    ixy2 = NewImage(TabSheet1, "ixy2", 240, 32, 105, 193, QStringLiteral("Сетка фрагмента"));
+    ifun2 = NewImage(TabSheet1, "ifun2", 240, 32, 105, 193,
+                     QStringLiteral("Фрагмент графика у поверхности: кора в увеличении"));
     ifun2->SetTransparent(true);
-    Shape1 = NewFrame(TabSheet1, "Shape1", 240, 32, 105, 193);
-    Shape2 = NewFrame(TabSheet1, "Shape2", 344, 280, 9, 49);
-    Shape3 = NewFrame(TabSheet1, "Shape3", 8, 8, 345, 361);
+    Shape1 = NewFrame(TabSheet1, "Shape1", 240, 32, 105, 193, QStringLiteral("Рамка фрагмента"));
+    Shape2 = NewFrame(TabSheet1, "Shape2", 344, 280, 9, 49, QStringLiteral("Рамка увеличенного участка"));
+    Shape3 = NewFrame(TabSheet1, "Shape3", 8, 8, 345, 361, QStringLiteral("Рамка графика"));
     Label1 = NewLayerLabel(TabSheet1, "Label1", QStringLiteral("Кора"), 312, 144, 31, 13);
     Label2 = NewLayerLabel(TabSheet1, "Label2", QStringLiteral("Мантия"), 232, 280, 44, 13);
     Label3 = NewLayerLabel(TabSheet1, "Label3", QStringLiteral("Ядро"), 112, 168, 32, 13);
@@ -167,7 +179,7 @@ void TForm2::BuildTextPages()
     RichEdit2 = NewTablePageBox(TabSheet3, "RichEdit2", QStringLiteral("temperature"));
     RichEdit3 = NewTablePageBox(TabSheet4, "RichEdit3", QStringLiteral("acceleration"));
     RichEdit4 = NewTablePageBox(TabSheet5, "RichEdit4", QStringLiteral("about"));
-    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, 345, 89);
+    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, 345, 89, QStringLiteral("Пояснение к графику"));
     RichEdit5->SetParentColor(true);
     RichEdit5->SetLines(PageText(QStringLiteral("graph")));
 }

@@ -278,6 +278,11 @@ void TImage::paintEvent(QPaintEvent*)
     if (FPicture.isNull())
         return;
     QPainter painter(this);
+    // On a scaled screen the bitmap is enlarged by repeating pixels, never
+    // smoothed: the scale's lines and labels stay hard-edged, and every
+    // picture pixel covers exactly the screen pixels of its place, so that
+    // what is drawn over it (the body) stays aligned with it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, Shown());
 }
 

@@ -1,9 +1,14 @@
 #include "toolkit/label.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/colors.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 namespace tk {
 
@@ -24,8 +29,10 @@ TLabel::TLabel(QWidget* Parent)
 
 void TLabel::SetCaption(const QString& Value)
 {
+    const QString previous = text();
     setText(Value);
     FitCaption();
+    NotifyTextChanged(this, previous, Value);
 }
 
 void TLabel::SetAutoSize(bool Value)
@@ -41,12 +48,41 @@ void TLabel::changeEvent(QEvent* Event)
         FitCaption();
 }
 
+// The background is filled by Qt beforehand (or left to the parent); only
+// the caption is ours to draw.
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    DrawCaptionText(painter, contentsRect(), int(alignment()), text());
+}
+
 void TLabel::FitCaption()
 {
     if (!FAutoSize)
         return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void DrawCaptionText(QPainter& Painter, const QRect& Bounds, int Flags, const QString& Text)
+{
+    const QFontInfo face(Painter.font());
+    if (QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()) || Bounds.isEmpty()) {
+        Painter.drawText(Bounds, Flags, Text);
+        return;
+    }
+    QImage designSize(Bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    designSize.fill(Qt::transparent);
+    QPainter text(&designSize);
+    text.setFont(Painter.font());
+    text.setPen(Painter.pen());
+    text.drawText(designSize.rect(), Flags, Text);
+    text.end();
+    // Without smoothing Qt enlarges by repeating pixels: the glyphs keep
+    // their hard edges instead of blurring.
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    Painter.drawImage(Bounds.topLeft(), designSize);
 }
 
 } // namespace tk

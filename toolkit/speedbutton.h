@@ -2,7 +2,8 @@
 // A lightweight button that never takes the keyboard focus, so clicking it
 // leaves the focus where it was. Bound to an action, a click executes the
 // action (the action is the sender); otherwise it runs OnClick with the
-// button as sender. Its caption is centred and it does not stay pressed.
+// button as sender. Its caption is centred and it does not stay pressed;
+// on a scaled screen it is enlarged like a label's (tk::DrawCaptionText).
 
 #include "toolkit/actions.h"
 
@@ -25,6 +26,9 @@ public:
     void SetAction(TAction* Value) { FAction = Value; }
 
     std::function<void(QObject*)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     void Click();

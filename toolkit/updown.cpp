@@ -1,5 +1,6 @@
 #include "toolkit/updown.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
@@ -34,6 +35,8 @@ void TUpDown::SetPosition(int Value)
     const bool changed = held != FPosition;
     FPosition = held;
     ShowPosition();
+    if (changed)
+        NotifyValueChanged(this, FPosition);
     if (changed && OnChanging) {
         bool allowChange = true;
         Guarded([this, &allowChange] { OnChanging(this, allowChange); });

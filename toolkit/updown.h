@@ -4,7 +4,9 @@
 // stays within [Min, Max]; an arrow click, or the Up or Down key in the edit,
 // steps it by Increment and stops at a bound. OnChanging runs once a new value
 // is in place, whatever changed it, and not when the value stays the same.
-// The control never takes the focus and is not in the tab order.
+// The control never takes the focus and is not in the tab order. A screen
+// reader sees a spin box with the value and bounds, whose increase and
+// decrease actions step it as the arrows do (toolkit/accessibility.h).
 
 #include <QPointer>
 #include <QTimer>

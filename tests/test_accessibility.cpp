@@ -1,0 +1,219 @@
+// What a screen reader learns of the two windows through Qt's accessibility
+// interfaces: every control one can reach or read has a Russian name and
+// plays its role, the readouts' texts follow the motion, and the up-downs
+// work as spin boxes.
+
+#include "support/program.h"
+
+#include "earth/form1.h"
+#include "infos/form2.h"
+#include "toolkit/numbers.h"
+#include "toolkit/pagecontrol.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+QWidget* Window(const QString& Name)
+{
+    return Name == QLatin1String("Form1") ? static_cast<QWidget*>(Form1) : static_cast<QWidget*>(Form2);
+}
+
+QAccessibleInterface* InterfaceOf(const QString& WindowName, const QString& Control)
+{
+    QWidget* window = Window(WindowName);
+    QWidget* widget = window->objectName() == Control ? window : window->findChild<QWidget*>(Control);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// The accessible tree below an interface, as a screen reader walks it.
+void CollectTree(QAccessibleInterface* Node, QList<QAccessibleInterface*>& Nodes)
+{
+    Nodes.append(Node);
+    for (int i = 0; i < Node->childCount(); ++i)
+        if (QAccessibleInterface* child = Node->child(i))
+            CollectTree(child, Nodes);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsHaveRussianNames_data();
+    void controlsHaveRussianNames();
+    void everyReachableOrReadableControlIsNamed();
+    void readoutsFollowTheMotion();
+    void upDownsAreSpinBoxes();
+};
+
+void TestAccessibility::controlsHaveRussianNames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    const auto row = [](const char* window, const char* control, const char* name, QAccessible::Role role) {
+        QTest::addRow("%s", control) << QString::fromLatin1(window) << QString::fromLatin1(control)
+                                     << QString::fromUtf8(name) << role;
+    };
+    // The readouts with their units, the bars likewise.
+    row("Form1", "LabelY", "Смещение, км", QAccessible::StaticText);
+    row("Form1", "LabelV", "Скорость, м/с", QAccessible::StaticText);
+    row("Form1", "LabelA", "Ускорение, м/с²", QAccessible::StaticText);
+    row("Form1", "LabelT", "Время, мин", QAccessible::StaticText);
+    row("Form1", "LabelVC", "Скорость в центре, м/с", QAccessible::StaticText);
+    row("Form1", "Label6", "км", QAccessible::StaticText);
+    row("Form1", "Label8", "м/с²", QAccessible::StaticText);
+    row("Form1", "Label10", "Скорость в центре", QAccessible::StaticText);
+    row("Form1", "TrackBarY", "Смещение, шкала", QAccessible::Slider);
+    row("Form1", "TrackBarV", "Скорость, шкала", QAccessible::Slider);
+    row("Form1", "TrackBarA", "Ускорение, шкала", QAccessible::Slider);
+    // The buttons with what they do and their letter; the captions stay.
+    row("Form1", "SpeedButton2", "Заново (A)", QAccessible::Button);
+    row("Form1", "BStart", "Старт/пауза (P)", QAccessible::Button);
+    row("Form1", "BTimer", "Таймер (T)", QAccessible::Button);
+    row("Form1", "BFast", "Быстро (F)", QAccessible::Button);
+    row("Form1", "BNormal", "Нормально (N)", QAccessible::Button);
+    row("Form1", "BSlow", "Медленно (S)", QAccessible::Button);
+    row("Form1", "BReal", "Реально (R)", QAccessible::Button);
+    row("Form1", "BMax", "Максимум (M)", QAccessible::Button);
+    row("Form1", "SpeedButton1", "Выход (X)", QAccessible::Button);
+    row("Form1", "Button1", "Дополнительно", QAccessible::Button);
+    // The edits and their spin controls.
+    row("Form1", "EInterval", "Интервал таймера, ×10 мс", QAccessible::EditableText);
+    row("Form1", "ETimeScale", "Модельных секунд за шаг", QAccessible::EditableText);
+    row("Form1", "EHeight", "Начальная высота, км", QAccessible::EditableText);
+    row("Form1", "UDInterval", "Интервал таймера, ×10 мс, больше/меньше", QAccessible::SpinBox);
+    row("Form1", "UDTimeScale", "Модельных секунд за шаг, больше/меньше", QAccessible::SpinBox);
+    // The picture, the body and the panels.
+    row("Form1", "Image1", "Планета", QAccessible::Graphic);
+    row("Form1", "GravityY1", "Тело", QAccessible::Graphic);
+    row("Form1", "Panel1", "Планета с тоннелем", QAccessible::Pane);
+    row("Form1", "Panel2", "Показания", QAccessible::Pane);
+    row("Form1", "Panel3", "Управление", QAccessible::Pane);
+    // The information window.
+    row("Form2", "PageControl1", "Разделы", QAccessible::PageTabList);
+    row("Form2", "TabSheet5", "О программе", QAccessible::PageTab);
+    row("Form2", "TabSheet1", "Плотность - график", QAccessible::PageTab);
+    row("Form2", "TabSheet4", "Ускорение - таблица", QAccessible::PageTab);
+    row("Form2", "RichEdit1", "Плотность - таблица", QAccessible::EditableText);
+    row("Form2", "RichEdit2", "Температура - таблица", QAccessible::EditableText);
+    row("Form2", "RichEdit4", "О программе", QAccessible::EditableText);
+    row("Form2", "RichEdit5", "Пояснение к графику", QAccessible::EditableText);
+    row("Form2", "ifun", "График плотности Земли от центра до поверхности", QAccessible::Graphic);
+    row("Form2", "Label1", "Кора", QAccessible::StaticText);
+}
+
+void TestAccessibility::controlsHaveRussianNames()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+
+    testing::Program program;
+    QAccessibleInterface* accessible = InterfaceOf(window, control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->role(), role);
+}
+
+// Walks both windows as a screen reader would, the information window open
+// at each of its pages in turn: whatever shows and takes the focus or shows
+// a text, a value or a picture has a name. Only containers and grooves may
+// go without.
+void TestAccessibility::everyReachableOrReadableControlIsNamed()
+{
+    testing::Program program;
+    program.Main()->AInfoOpenExecute(qApp);
+    QStringList unnamed;
+    QSet<QObject*> checked;
+    const auto check = [&](QWidget* window) {
+        QList<QAccessibleInterface*> nodes;
+        CollectTree(QAccessible::queryAccessibleInterface(window), nodes);
+        for (QAccessibleInterface* node : nodes) {
+            const bool reachable = node->state().focusable;
+            const bool readable = node->textInterface() || node->valueInterface()
+                                  || node->role() == QAccessible::Button || node->role() == QAccessible::Graphic
+                                  || node->role() == QAccessible::PageTab;
+            if (node->state().invisible || (!reachable && !readable) || checked.contains(node->object()))
+                continue;
+            checked.insert(node->object());
+            if (node->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 (%2)").arg(node->object()->objectName(),
+                                                         QLatin1String(node->object()->metaObject()->className()));
+        }
+    };
+    check(Form1);
+    for (int page = 0; page < Form2->PageControl1->PageCount(); ++page) {
+        Form2->PageControl1->SetActivePageIndex(page);
+        check(Form2);
+    }
+    // All 35 of the main window, the page control, its 5 pages, their 5
+    // text boxes, 4 pictures, 3 frames and 4 layer names.
+    QCOMPARE(checked.size(), 35 + 1 + 5 + 5 + 4 + 3 + 4);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+// While the body moves, each readout's value and text are its caption, and
+// its name stays.
+void TestAccessibility::readoutsFollowTheMotion()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    const QList<tk::TLabel*> readouts{form->LabelY, form->LabelV, form->LabelA, form->LabelT};
+    QStringList names;
+    for (tk::TLabel* readout : readouts)
+        names << QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Name);
+    QStringList captions;
+    for (tk::TLabel* readout : readouts)
+        captions << readout->Caption();
+
+    form->APauseExecute(qApp);
+    for (int ticks : {1, 4, 20, 50}) {
+        testing::Tick(ticks);
+        for (int i = 0; i < readouts.size(); ++i) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readouts[i]);
+            const QString caption = readouts[i]->Caption();
+            QCOMPARE(accessible->text(QAccessible::Value), caption);
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), caption);
+            QCOMPARE(accessible->text(QAccessible::Name), names[i]);
+        }
+    }
+    // Every readout has moved on from where it started.
+    for (int i = 0; i < readouts.size(); ++i)
+        QVERIFY2(readouts[i]->Caption() != captions[i], qPrintable(readouts[i]->objectName()));
+}
+
+// A screen reader reads the held value and steps it by the spin box's
+// actions, with the same effect as the arrows: here, the timer's interval.
+void TestAccessibility::upDownsAreSpinBoxes()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->UDInterval);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), form->UDInterval->Position());
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 100);
+
+    const int before = form->UDInterval->Position();
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    QCOMPARE(value->currentValue().toInt(), before + 1);
+    QCOMPARE(form->Timer1->Interval(), (before + 1) * 10);
+    QCOMPARE(form->EInterval->Text(), tk::IntToStr(before + 1));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    QCOMPARE(form->Timer1->Interval(), before * 10);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

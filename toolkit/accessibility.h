@@ -1,0 +1,25 @@
+#pragma once
+// What assistive technology (a screen reader through AT-SPI) learns about our
+// controls beyond Qt's own interfaces: a label exposes its caption as its
+// text and value, so a readout can carry a name of its own ("Смещение, км")
+// and still be read out; an up-down is a spin box with a value and
+// increase/decrease actions; pictures, shapes, panels, bevels and pages get
+// the roles they play. Names and descriptions themselves are set by each
+// window on its controls (setAccessibleName/setAccessibleDescription).
+// The interfaces are installed as the program loads; nothing needs to call
+// anything at start-up.
+
+class QString;
+class QWidget;
+
+namespace tk {
+
+// Tells a listening screen reader that a control's text went from OldText to
+// NewText (nothing when they are the same). As with Qt's own controls, the
+// platform's bridge drops the news when no assistive technology listens.
+void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& NewText);
+
+// Tells a listening screen reader that a spin control's value changed.
+void NotifyValueChanged(QWidget* Control, int Value);
+
+} // namespace tk
