@@ -17,6 +17,7 @@ void SetUpApplication()
 {
     tk::SetApplicationTitle(ProgramTitle());
     QApplication::setFont(tk::ProgramFont());
+    tk::AdaptFontToScreen();
     // The main window has no icon of its own and shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/earth-32.png")));
 }

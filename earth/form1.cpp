@@ -28,7 +28,8 @@ void TForm1::BuildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Земля - колебания тела в грвитационном поле"));
-    setFont(tk::ProgramFont());
+    // The window's font is the application's (set at start-up); setting it
+    // here too would override the text controls' own on a scaled screen.
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));

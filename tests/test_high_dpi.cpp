@@ -7,8 +7,10 @@
 #include "support/program.h"
 
 #include "earth/form1.h"
+#include "infos/form2.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -117,6 +119,7 @@ private slots:
     void theBodyRunsDownTheTunnelBand();
     void captionsAreEnlargedWithHardEdges_data();
     void captionsAreEnlargedWithHardEdges();
+    void laidOutTextUsesAScalableFace();
     void atOneAndAHalf();
 };
 
@@ -221,6 +224,24 @@ void TestHighDpi::captionsAreEnlargedWithHardEdges_data()
     QTest::newRow("readout") << QStringLiteral("LabelY") << label;
     QTest::newRow("static label") << QStringLiteral("Label10") << label;
     QTest::newRow("speed button") << QStringLiteral("BStart") << int(Qt::AlignCenter);
+    QTest::newRow("push button") << QStringLiteral("Button1") << int(Qt::AlignCenter);
+}
+
+// Where Qt lays the text out itself, the bitmap font would keep its unscaled
+// glyphs with scaled spacing; those controls take a scalable face instead.
+void TestHighDpi::laidOutTextUsesAScalableFace()
+{
+    testing::Program program;
+    const QList<QWidget*> controls{program.Main()->EInterval, program.Main()->ETimeScale,
+                                   program.Main()->EHeight,
+                                   Form2->findChild<QWidget*>(QStringLiteral("RichEdit4")),
+                                   Form2->findChild<QWidget*>(QStringLiteral("RichEdit5"))};
+    for (QWidget* control : controls) {
+        QVERIFY(control);
+        const QFontInfo face(control->font());
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()),
+                 qPrintable(control->objectName() + ": " + face.family()));
+    }
 }
 
 // The caption covers the scale squared as many screen pixels as it covers

@@ -1,6 +1,10 @@
 #include "toolkit/button.h"
 
 #include "toolkit/application.h"
+#include "toolkit/label.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace tk {
 
@@ -14,6 +18,24 @@ TButton::TButton(QWidget* Parent)
         if (OnClick)
             Guarded([this] { OnClick(this); });
     });
+}
+
+void TButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    DrawButton(*this, option);
+}
+
+void DrawButton(QWidget& Button, QStyleOptionButton Option)
+{
+    QStylePainter painter(&Button);
+    const QString caption = Option.text;
+    Option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, Option);
+    const QRect contents = Button.style()->subElementRect(QStyle::SE_PushButtonContents, &Option, &Button);
+    painter.setPen(Option.palette.color(QPalette::ButtonText));
+    DrawCaptionText(painter, contents, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }
 
 } // namespace tk

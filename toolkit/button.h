@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <functional>
 
+class QStyleOptionButton;
+
 namespace tk {
 
 class TButton : public QPushButton {
@@ -17,6 +19,14 @@ public:
     void SetCaption(const QString& Value) { setText(Value); }
 
     std::function<void(QObject*)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
 };
+
+// Draws a push button's face and then its caption where the style would put
+// it, through DrawCaptionText, so that a bitmap font stays sharp on a scaled
+// screen.
+void DrawButton(QWidget& Button, QStyleOptionButton Option);
 
 } // namespace tk

@@ -1,6 +1,8 @@
 #include "toolkit/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QStringList>
 
 namespace tk {
@@ -45,6 +47,20 @@ QFont ProgramFont()
     }
     font.setPixelSize(ProgramFontPixels);
     return font;
+}
+
+void AdaptFontToScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->devicePixelRatio() == 1.0 || !LoadProgramFont())
+        return;
+    // A pixel smaller, since the face runs wider than the bitmap font and
+    // the page texts must keep their line breaks.
+    QFont scalable(QStringLiteral("DejaVu Sans Condensed"));
+    scalable.setStyleHint(QFont::SansSerif);
+    scalable.setPixelSize(ProgramFontPixels - 1);
+    for (const char* className : {"QLineEdit", "QPlainTextEdit", "QMessageBox"})
+        QApplication::setFont(scalable, className);
 }
 
 } // namespace tk

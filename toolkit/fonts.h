@@ -19,4 +19,11 @@ bool LoadProgramFont();
 // The font to use (the fallback when LoadProgramFont failed).
 QFont ProgramFont();
 
+// On a scaled screen Qt draws a bitmap font's glyphs at their design size
+// with scaled spacing wherever it lays text out itself (edits, text boxes,
+// message boxes); those get a scalable sans-serif face of the same pixel
+// size there. Labels and buttons enlarge the bitmap font instead. Call once
+// the QApplication exists, after setting the program font.
+void AdaptFontToScreen();
+
 } // namespace tk

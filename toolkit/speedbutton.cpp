@@ -1,10 +1,9 @@
 #include "toolkit/speedbutton.h"
 
 #include "toolkit/application.h"
-#include "toolkit/label.h"
+#include "toolkit/button.h"
 
 #include <QStyleOption>
-#include <QStylePainter>
 
 namespace tk {
 
@@ -24,19 +23,11 @@ void TSpeedButton::Click()
         Guarded([this] { OnClick(this); });
 }
 
-// The style draws the button without its caption, which goes where the
-// style would put it.
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.setPen(option.palette.color(QPalette::ButtonText));
-    DrawCaptionText(painter, contents, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    DrawButton(*this, option);
 }
 
 } // namespace tk
