@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace tk {
 
 namespace {
@@ -22,6 +24,8 @@ TEdit::TEdit(QWidget* Parent)
     : QLineEdit(Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // An edit takes text of any length; Qt's default would cut it at 32767.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TEdit::focusInEvent(QFocusEvent* Event)

@@ -1,0 +1,195 @@
+// Bad text committed in each of the three edits, as a user types or pastes
+// it: a text that is no number gives the error box with that very text, a
+// start height out of range is refused without a word, and either way
+// nothing else in the window moves: not the spin values, the timer, the
+// time step, the body, the run state, the other edits or the saved text.
+#include "earth/form1.h"
+#include "ShapeWithScale/gravityy.h"
+#include "support/modal.h"
+#include "support/program.h"
+#include "toolkit/edit.h"
+#include "toolkit/numbers.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+using testing::Local;
+
+namespace {
+
+enum TOutcome { IntegerBox, FloatBox, Refused };
+
+const char* const EditNames[] = {"EInterval", "ETimeScale", "EHeight"};
+
+// Everything a bad commit must leave alone, the committed edit's own text
+// aside (that one is checked on its own).
+struct WindowState {
+    int interval, timeScale, timerInterval;
+    double deltaTime, velocity0, time, y;
+    int bodyTop;
+    bool running, stopwatchOn;
+    QStringList otherTexts;
+    QString savedText;
+
+    static WindowState Of(TForm1* f, const QString& committed)
+    {
+        QStringList others;
+        for (const char* name : EditNames)
+            if (QLatin1String(name) != committed)
+                others << f->findChild<tk::TEdit*>(QLatin1String(name))->Text();
+        return {f->UDInterval->Position(), f->UDTimeScale->Position(), f->Timer1->Interval(),
+                f->GravityY1->DeltaTime(), f->GravityY1->VelocityY0(), f->GravityY1->Time(),
+                f->GravityY1->Y(), f->GravityY1->Top(), f->Running(), f->StopwatchOn(),
+                others, f->SavedText()};
+    }
+    bool operator==(const WindowState&) const = default;
+};
+
+QString OtherLocalesSeparator()
+{
+    return tk::DecimalSeparator() == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+// 100000 characters: digits only (a number far beyond any range), or digits
+// and letters.
+QString LongText(bool withLetters)
+{
+    const QString cycle = withLetters ? QStringLiteral("0123456789abcdefghij") : QStringLiteral("9876543210");
+    QString text;
+    text.reserve(100000);
+    while (text.size() < 100000)
+        text += cycle;
+    text.truncate(100000);
+    return text;
+}
+
+// Nobody types 100000 characters: they are pasted, like anything with
+// letters (plain letters are the window's shortcuts).
+void Enter(tk::TEdit* edit, const QString& text)
+{
+    if (text.size() < 100) {
+        testing::TypeInto(edit, text);
+        return;
+    }
+    edit->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString BoxText(TOutcome outcome, const QString& typed)
+{
+    const char* kind = outcome == IntegerBox ? "integer" : "floating point";
+    return QStringLiteral("'") + typed + QStringLiteral("' is not a valid ") + QLatin1String(kind)
+        + QStringLiteral(" value.");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TOutcome)
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::Program> program;
+    TForm1* f = nullptr;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<testing::Program>();
+        f = program->Main();
+        // Away from the start-up values, so that a reset or a stray commit
+        // shows: committed speeds, a lower start, the body mid-swing, paused
+        // (a running body would move while the box is open).
+        testing::Commit(f->EInterval, QStringLiteral("7"));
+        testing::Commit(f->ETimeScale, QStringLiteral("41"));
+        testing::Commit(f->EHeight, QStringLiteral("3185"));
+        QTest::keyClick(f->Panel1, Qt::Key_P);
+        testing::Tick(9);
+        QTest::keyClick(f->Panel1, Qt::Key_P);
+    }
+    void cleanup() { program.reset(); }
+
+    void badTextChangesNothingElse_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<TOutcome>("outcome");
+
+        const QStringList everyEdit{"", "   ", "abc", "%s%n", "%1%2", LongText(false), LongText(true)};
+        for (const char* edit : EditNames) {
+            const bool height = QLatin1String(edit) == QLatin1String("EHeight");
+            const TOutcome box = height ? FloatBox : IntegerBox;
+            auto row = [&](const QString& label, const QString& typed, TOutcome outcome) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(edit), label)))
+                    << QString::fromLatin1(edit) << typed << outcome;
+            };
+            for (const QString& typed : everyEdit)
+                row(typed.size() > 20 ? QStringLiteral("%1 chars, %2").arg(typed.size()).arg(typed.left(3))
+                                      : "'" + typed + "'",
+                    typed, box);
+            if (height) {
+                for (const char* typed : {"1e400", "-1e400"})
+                    row(QLatin1String(typed), QLatin1String(typed), FloatBox);
+                row(QStringLiteral("other separator"), QStringLiteral("3185") + OtherLocalesSeparator() + "5",
+                    FloatBox);
+                for (const char* typed : {"7000", "0", "-0", "-100"})
+                    row(QLatin1String(typed), QLatin1String(typed), Refused);
+            } else {
+                // Leading blanks are allowed, trailing ones are not.
+                for (const char* typed : {"2147483648", "-2147483649", "99999999999999999999", "5 "})
+                    row("'" + QLatin1String(typed) + "'", QLatin1String(typed), IntegerBox);
+            }
+        }
+    }
+    void badTextChangesNothingElse()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(TOutcome, outcome);
+        auto* target = f->findChild<tk::TEdit*>(edit);
+        testing::ClickInto(target);
+        const QString committed = target->Text();
+        const WindowState before = WindowState::Of(f, edit);
+        QCOMPARE(before.savedText, committed);
+
+        Enter(target, typed);
+        QCOMPARE(target->Text(), typed);
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        QTest::keyClick(target, Qt::Key_Return);
+
+        QVERIFY(testing::NoModalOpen());
+        QCOMPARE(box.shown, outcome != Refused);
+        if (outcome == Refused) {
+            QCOMPARE(target->Text(), committed);
+        } else {
+            QCOMPARE(box.caption, QStringLiteral("Земля - колебания тела в гавитационном поле"));
+            QCOMPARE(box.icon, int(QMessageBox::Critical));
+            QCOMPARE(box.text, BoxText(outcome, typed));
+            // The typed text stays until the edit is left.
+            QCOMPARE(target->Text(), typed);
+        }
+        QVERIFY(WindowState::Of(f, edit) == before);
+
+        // Leaving puts the committed text back; the next control, when it is
+        // an edit, takes its own text as the saved one. The box took the
+        // activation with it: the user clicks the window's title first.
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(target, Qt::Key_Tab);
+        QCOMPARE(target->Text(), committed);
+        WindowState after = WindowState::Of(f, edit);
+        after.savedText = before.savedText;
+        QVERIFY(after == before);
+    }
+};
+
+QTEST_MAIN(TestBadInput)
+#include "test_bad_input.moc"
