@@ -3,7 +3,7 @@
 # need, when they are missing. Uses sudo unless we are root.
 set -eu
 
-PACKAGES="g++ make cmake qt6-base-dev libgl-dev fonts-wine"
+PACKAGES="g++ make cmake qt6-base-dev libgl-dev fonts-wine desktop-file-utils appstream"
 
 missing=""
 for package in $PACKAGES; do
