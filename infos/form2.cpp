@@ -4,6 +4,7 @@
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
@@ -73,9 +74,7 @@ tk::TLabel* NewLayerLabel(QWidget* Page, const char* Name, const QString& Captio
     label->SetCaption(Caption);
     label->setGeometry(Left, Top, Width, Height);
     label->setAutoFillBackground(false);
-    QFont font = Page->font();
-    font.setItalic(true);
-    label->setFont(font);
+    label->setFont(tk::ItalicOf(Page->font()));
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QScreen>
 #include <QStringList>
 
@@ -16,6 +17,16 @@ QString& LoadedFamily()
 {
     static QString family;
     return family;
+}
+
+// A scalable face for text that the bitmap font cannot show; a pixel
+// smaller, since it runs wider than the bitmap font.
+QFont ScalableStandIn(int PixelSize)
+{
+    QFont scalable(QStringLiteral("DejaVu Sans Condensed"));
+    scalable.setStyleHint(QFont::SansSerif);
+    scalable.setPixelSize(PixelSize - 1);
+    return scalable;
 }
 
 } // namespace
@@ -54,13 +65,26 @@ void AdaptFontToScreen()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->devicePixelRatio() == 1.0 || !LoadProgramFont())
         return;
-    // A pixel smaller, since the face runs wider than the bitmap font and
-    // the page texts must keep their line breaks.
-    QFont scalable(QStringLiteral("DejaVu Sans Condensed"));
-    scalable.setStyleHint(QFont::SansSerif);
-    scalable.setPixelSize(ProgramFontPixels - 1);
+    // The smaller size keeps the page texts' line breaks.
+    const QFont scalable = ScalableStandIn(ProgramFontPixels);
     for (const char* className : {"QLineEdit", "QPlainTextEdit", "QMessageBox"})
         QApplication::setFont(scalable, className);
+}
+
+QFont ItalicOf(const QFont& Base)
+{
+    QFont italic = Base;
+    italic.setItalic(true);
+    // Qt reports a bitmap face as italic when asked for one, and draws it
+    // upright: only a scalable face can be trusted to slant.
+    const QFontInfo face(italic);
+    if (QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()))
+        return italic;
+    italic = ScalableStandIn(Base.pixelSize() > 0 ? Base.pixelSize() : ProgramFontPixels);
+    italic.setItalic(true);
+    // Hard edges, like the bitmap text around it.
+    italic.setStyleStrategy(QFont::NoAntialias);
+    return italic;
 }
 
 } // namespace tk

@@ -26,4 +26,9 @@ QFont ProgramFont();
 // the QApplication exists, after setting the program font.
 void AdaptFontToScreen();
 
+// The italic of a font. The bitmap font has no italic face and Qt cannot
+// slant a bitmap, so it gets a scalable sans-serif italic a pixel smaller
+// (that face runs wider).
+QFont ItalicOf(const QFont& Base);
+
 } // namespace tk
