@@ -94,8 +94,16 @@ void TCanvas::LineTo(int X, int Y)
     const int stepX = x < X ? 1 : -1;
     const int stepY = y < Y ? 1 : -1;
     int error = dx + dy;
+    // The bitmap is always 32 bits a pixel (TImage::Canvas), so the pixels are
+    // written in place, the bounds and the row step read once: setPixel's
+    // checks and format dispatch per pixel made up most of a line's cost.
+    const int width = image.width();
+    const int height = image.height();
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     while (x != X || y != Y) {
-        PlotPixel(image, x, y, color);
+        if (unsigned(x) < unsigned(width) && unsigned(y) < unsigned(height))
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

@@ -67,9 +67,17 @@ void TLabel::FitCaption()
 
 void DrawCaptionText(QPainter& Painter, const QRect& Bounds, int Flags, const QString& Text)
 {
+    // At one device pixel per pixel there is nothing to enlarge (and no need
+    // to ask the font database, which is slow, on every paint).
+    const bool scaled = Painter.device()->devicePixelRatio() != 1;
     const QFontInfo face(Painter.font());
-    if (QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()) || Bounds.isEmpty()) {
-        Painter.drawText(Bounds, Flags, Text);
+    if (!scaled || Bounds.isEmpty() || QFontDatabase::isSmoothlyScalable(face.family(), face.styleName())) {
+        // One line at the top left needs no text layout, the larger part of
+        // drawText's work.
+        if (Flags == int(Qt::AlignLeft | Qt::AlignTop) && !Text.contains(QLatin1Char('\n')))
+            Painter.drawText(QPointF(Bounds.left(), Bounds.top() + QFontMetricsF(Painter.font()).ascent()), Text);
+        else
+            Painter.drawText(Bounds, Flags, Text);
         return;
     }
     QImage designSize(Bounds.size(), QImage::Format_ARGB32_Premultiplied);

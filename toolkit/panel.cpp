@@ -3,6 +3,7 @@
 #include "toolkit/colors.h"
 #include "toolkit/frame3d.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tk {
@@ -35,8 +36,12 @@ int TPanel::BevelsWidth() const
     return (FBevelOuter != bvNone ? 1 : 0) + (FBevelInner != bvNone ? 1 : 0);
 }
 
-void TPanel::paintEvent(QPaintEvent*)
+void TPanel::paintEvent(QPaintEvent* Event)
 {
+    // Only the bevels are ours to draw; a repaint inside them (under a
+    // moving body or a readout) has nothing to do here.
+    if (rect().adjusted(2, 2, -2, -2).contains(Event->rect()))
+        return;
     QPainter painter(this);
     QRect frame = rect();
     for (TBevelCut cut : {FBevelOuter, FBevelInner}) {

@@ -58,36 +58,42 @@ void TShape::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 void TShape::SetBrushColor(std::int32_t Value)
 {
     FBrushColor = Value;
+    FFigure = QImage();
     update();
 }
 
 void TShape::SetBrushStyle(TBrushStyle Value)
 {
     FBrushStyle = Value;
+    FFigure = QImage();
     update();
 }
 
 void TShape::SetPenColor(std::int32_t Value)
 {
     FPenColor = Value;
+    FFigure = QImage();
     update();
 }
 
 void TShape::SetPenWidth(int Value)
 {
     FPenWidth = std::max(0, Value);
+    FFigure = QImage();
     update();
 }
 
 void TShape::SetPenMode(TPenMode Value)
 {
     FPenMode = Value;
+    FFigure = QImage();
     update();
 }
 
 void TShape::SetShape(TShapeType Value)
 {
     FShape = Value;
+    FFigure = QImage();
     update();
 }
 
@@ -134,16 +140,17 @@ void TShape::paintEvent(QPaintEvent* /*Event*/)
     // the screen in one pass, so that every pixel meets the raster mode once:
     // fill and outline drawn separately in exclusive-or would cancel where
     // they overlap. Transparent pixels (all bits 0) leave the screen as it is.
-    QImage figure(size(), QImage::Format_ARGB32_Premultiplied);
-    figure.fill(Qt::transparent);
-    {
-        QPainter imagePainter(&figure);
+    // The image is kept until the figure changes: moving repaints it often.
+    if (FFigure.size() != size()) {
+        FFigure = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        FFigure.fill(Qt::transparent);
+        QPainter imagePainter(&FFigure);
         DrawFigure(imagePainter);
     }
     QPainter painter(this);
     if (FPenMode == pmXor)
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(0, 0, figure);
+    painter.drawImage(0, 0, FFigure);
 }
 
 void TShape::DrawFigure(QPainter& Painter) const

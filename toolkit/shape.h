@@ -4,6 +4,7 @@
 // exclusive-or mode combines the figure with whatever the parent shows beneath
 // it, so the control never paints a background of its own.
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -82,6 +83,7 @@ private:
     TPenMode FPenMode = pmCopy;
     TShapeType FShape = stRectangle;
     QString FHint;
+    QImage FFigure;
     bool FShowHint = false;
     bool FParentShowHint = true;
 };

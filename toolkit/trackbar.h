@@ -21,6 +21,19 @@ public:
     void SetMax(int Value) { setMaximum(Value); }
     int Frequency() const { return tickInterval(); }
     void SetFrequency(int Value) { setTickInterval(Value); }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void sliderChange(SliderChange Change) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    QRect HandleRect() const;
+
+    // Where the handle was last drawn, so that a move repaints only the
+    // stretch between its old and new places.
+    QRect FHandle;
 };
 
 } // namespace tk

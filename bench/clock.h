@@ -1,0 +1,22 @@
+#pragma once
+// The two clocks the benchmark reads: the system-wide monotonic clock (so a
+// child's timestamp compares with its parent's) and the process's CPU time
+// over all its threads.
+
+#include <cstdint>
+#include <ctime>
+
+namespace bench {
+
+inline std::int64_t ReadClockNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+inline std::int64_t MonotonicNs() { return ReadClockNs(CLOCK_MONOTONIC); }
+
+inline std::int64_t ProcessCpuNs() { return ReadClockNs(CLOCK_PROCESS_CPUTIME_ID); }
+
+} // namespace bench

@@ -1,0 +1,42 @@
+#pragma once
+// Child processes as the benchmark needs them: launched with a few environment
+// variables set (the Qt platform), their standard output read through a pipe,
+// and reaped with their own resource usage (peak resident memory).
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+using Environment = std::vector<std::pair<QByteArray, QByteArray>>;
+
+struct Child {
+    pid_t Pid = -1;
+    int Output = -1; // read end of the child's standard output
+};
+
+struct Finished {
+    int Status = 0;      // as wait4 gives it
+    long MaxRssKiB = 0;  // ru_maxrss of the child alone
+};
+
+// Starts Program with Arguments; the variables in Overrides replace or join
+// this process's environment. Throws std::runtime_error when it cannot.
+Child Launch(const QString& Program, const QStringList& Arguments, const Environment& Overrides);
+
+// Everything the child writes to standard output until it closes it.
+QByteArray ReadAll(Child& Running);
+
+Finished Reap(Child& Running);
+
+// VmHWM of a running process, KiB; 0 when it cannot be read.
+long PeakResidentKiB(pid_t Pid);
+
+// This program's own path, for launching itself as a worker.
+QString OwnExecutable();
+
+} // namespace bench

@@ -1,0 +1,21 @@
+// The program's own start-up (app/main.cpp, step by step) with the first-paint
+// probe on the main window: it reports the first paint and exits, so that the
+// benchmark can time the start-up as a whole process from outside.
+
+#include "app/startup.h"
+#include "bench/first_paint.h"
+#include "earth/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    SetUpApplication();
+    CreateWindows();
+    new bench::FirstPaintProbe(Form1);
+    Form1->show();
+    const int result = QApplication::exec();
+    DestroyWindows();
+    return result;
+}

@@ -1,0 +1,96 @@
+#include "bench/worker.h"
+
+#include "app/startup.h"
+#include "bench/clock.h"
+#include "bench/rate.h"
+#include "bench/repaint_area.h"
+#include "bench/results.h"
+#include "bench/tick_cost.h"
+#include "earth/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
+namespace bench {
+
+namespace {
+
+// Repaint-area ticks: the event filter costs time, so fewer than the timed ones.
+constexpr int RepaintTicks = 3000;
+
+// Runs the event loop until the window has been painted once.
+void ShowAndWaitForPaint(QWidget& Window)
+{
+    struct PaintSeen : QObject {
+        bool Seen = false;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            Seen = Seen || Event->type() == QEvent::Paint;
+            return false;
+        }
+    } watcher;
+    Window.installEventFilter(&watcher);
+    Window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!watcher.Seen && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Window.removeEventFilter(&watcher);
+}
+
+Results MeasureAll(TForm1& Form, const Options& Given)
+{
+    Results all;
+    for (const Preset& preset : Presets()) {
+        RunAtPreset(Form, preset);
+        const QString prefix = preset.Key + '.';
+        // The rate first: the preset has just restarted the timer's
+        // countdown, while the direct ticks below would leave it overdue and
+        // make the first interval of a run short.
+        const bool real = preset.Key == QLatin1String("real");
+        all.Merge(prefix, MeasureRate(Form, real ? Given.RealSeconds : Given.PresetSeconds));
+        all.Merge(prefix, MeasureTickCost(Form, Given.Ticks));
+        all.Merge(prefix, MeasureRepaintArea(Form, RepaintTicks));
+    }
+    if (Given.Long) {
+        RunAtPreset(Form, Presets()[0]);
+        all.Merge(QStringLiteral("drift."), MeasureRate(Form, 60.0));
+    }
+    return all;
+}
+
+} // namespace
+
+const std::array<Preset, 4>& Presets()
+{
+    static const std::array<Preset, 4> presets{{
+        {QStringLiteral("fast"), QStringLiteral("Быстро"), &TForm1::BFast, 10, 150},
+        {QStringLiteral("normal"), QStringLiteral("Нормально"), &TForm1::BNormal, 30, 30},
+        {QStringLiteral("slow"), QStringLiteral("Медлено"), &TForm1::BSlow, 10, 1},
+        {QStringLiteral("real"), QStringLiteral("Реально"), &TForm1::BReal, 1000, 1},
+    }};
+    return presets;
+}
+
+void RunAtPreset(TForm1& Form, const Preset& Chosen)
+{
+    (Form.*Chosen.Button)->click();
+    if (!Form.Running())
+        Form.APauseExecute(&Form);
+}
+
+int RunWorker(int argc, char* argv[], const Options& Given)
+{
+    QApplication application(argc, argv);
+    SetUpApplication();
+    CreateWindows();
+    ShowAndWaitForPaint(*Form1);
+    Results all = MeasureAll(*Form1, Given);
+    DestroyWindows();
+    WriteOut(all.ToText());
+    return 0;
+}
+
+} // namespace bench
