@@ -32,6 +32,21 @@ QString WithDecimals(double value, int decimals)
     return tk::FloatToStr(double(tk::Round(value * scale)) / scale);
 }
 
+// The bars and the four motion labels, in the order the window refreshes
+// them. The acceleration label and the displacement label show the given
+// values: the current ones on a tick, the amplitudes after a restart.
+void ShowMotion(TForm1& Form, double ShownAcceleration, double ShownY)
+{
+    const TGravityY& body = *Form.GravityY1;
+    Form.TrackBarV->SetPosition(BarPosition(body.VelocityY(), body.VelocityY0()));
+    Form.LabelV->SetCaption(RoundedText(body.VelocityY()));
+    Form.TrackBarA->SetPosition(BarPosition(body.AccelerationY(), body.MaxAccelerationY()));
+    Form.LabelA->SetCaption(WithDecimals(ShownAcceleration, 1));
+    Form.TrackBarY->SetPosition(BarPosition(body.Y(), body.MaxY()));
+    Form.LabelY->SetCaption(RoundedText(ShownY / 1000));
+    Form.LabelT->SetCaption(RoundedText(body.Time() / 60));
+}
+
 } // namespace
 
 void TForm1::FormCreate(QObject* /*Sender*/)
@@ -47,13 +62,7 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
     if (!FRunning)
         return;
     GravityY1->Step();
-    TrackBarV->SetPosition(BarPosition(GravityY1->VelocityY(), GravityY1->VelocityY0()));
-    LabelV->SetCaption(RoundedText(GravityY1->VelocityY()));
-    TrackBarA->SetPosition(BarPosition(GravityY1->AccelerationY(), GravityY1->MaxAccelerationY()));
-    LabelA->SetCaption(WithDecimals(GravityY1->AccelerationY(), 1));
-    TrackBarY->SetPosition(BarPosition(GravityY1->Y(), GravityY1->MaxY()));
-    LabelY->SetCaption(RoundedText(GravityY1->Y() / 1000));
-    LabelT->SetCaption(RoundedText(GravityY1->Time() / 60));
+    ShowMotion(*this, GravityY1->AccelerationY(), GravityY1->Y());
 }
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
@@ -76,13 +85,7 @@ void TForm1::ARestartExecute(QObject* /*Sender*/)
     GravityY1->SetVelocityY(0);
     GravityY1->Repaint();
 
-    TrackBarV->SetPosition(BarPosition(GravityY1->VelocityY(), GravityY1->VelocityY0()));
-    LabelV->SetCaption(RoundedText(GravityY1->VelocityY()));
-    TrackBarA->SetPosition(BarPosition(GravityY1->AccelerationY(), GravityY1->MaxAccelerationY()));
-    LabelA->SetCaption(WithDecimals(GravityY1->MaxAccelerationY(), 1));
-    TrackBarY->SetPosition(BarPosition(GravityY1->Y(), GravityY1->MaxY()));
-    LabelY->SetCaption(RoundedText(GravityY1->MaxY() / 1000));
-    LabelT->SetCaption(RoundedText(GravityY1->Time() / 60));
+    ShowMotion(*this, GravityY1->MaxAccelerationY(), GravityY1->MaxY());
     EHeight->SetText(WithDecimals(GravityY1->MaxY() / 1000, 2));
     LabelVC->SetCaption(RoundedText(GravityY1->VelocityY0()));
 }
