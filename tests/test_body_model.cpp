@@ -4,25 +4,16 @@
 
 #include "ShapeWithScale/cinematic.h"
 #include "toolkit/errors.h"
+#include "support/faults.h"
 
 #include <QtTest>
 #include <functional>
 
+using testing::FaultOf;
+
 namespace {
 
 // The kind of arithmetic fault an action raised, "" when it raised none.
-QString FaultOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const tk::EZeroDivide&) {
-        return QStringLiteral("EZeroDivide");
-    } catch (const tk::EInvalidOp&) {
-        return QStringLiteral("EInvalidOp");
-    }
-    return QString();
-}
-
 // The body as the main window sets it up: 15 x 15 pixels, 32 km a pixel,
 // the origin at (223, 222).
 void SetUpAsOnThePlanet(TCinematic& body)

@@ -5,27 +5,18 @@
 #include "ShapeWithScale/gravityy.h"
 #include "ShapeWithScale/gravityy1_settings.h"
 #include "toolkit/errors.h"
+#include "support/faults.h"
 
 #include <QtTest>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+using testing::FaultOf;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-QString FaultOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const tk::EZeroDivide&) {
-        return QStringLiteral("EZeroDivide");
-    } catch (const tk::EInvalidOp&) {
-        return QStringLiteral("EInvalidOp");
-    }
-    return QString();
-}
 
 bool Near(double actual, double expected, double tolerance)
 {
