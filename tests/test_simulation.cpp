@@ -11,6 +11,8 @@
 #include "toolkit/trackbar.h"
 #include "toolkit/updown.h"
 
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +35,24 @@ struct Readouts {
                 f->TrackBarV->Position(), f->TrackBarA->Position(), f->GravityY1->Top()};
     }
     bool operator==(const Readouts&) const = default;
+};
+
+// Collects what a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched)
+    {
+        watched->installEventFilter(this);
+    }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 } // namespace
@@ -134,6 +154,34 @@ private slots:
         QCOMPARE(f->TrackBarY->Position(), 0);
         QCOMPARE(f->TrackBarA->Position(), 100);
         QCOMPARE(f->GravityY1->Top(), 413);
+    }
+
+    void aTickRepaintsOnlyTheBodysPlacesOfThePicture()
+    {
+        f->Timer1->SetEnabled(false); // only our ticks
+        QTest::keyClick(f, Qt::Key_P);
+        QTest::qWait(20);
+        PaintRecorder picture(f->Image1);
+        for (int tick = 0; tick < 20; ++tick) {
+            const QRect before = f->GravityY1->geometry();
+            Tick();
+            const QRect after = f->GravityY1->geometry();
+            picture.painted = QRegion();
+            // The window repaints on its next update request, a few ms later;
+            // a step that keeps the body on its row repaints nothing.
+            if (after != before)
+                QTRY_VERIFY_WITH_TIMEOUT(!picture.painted.isEmpty(), 1000);
+            QTest::qWait(20);
+            // The body and the picture share the panel; the picture sits at 2, 2.
+            const QRegion allowed = QRegion(before.translated(-2, -2)) + after.translated(-2, -2);
+            const QRect beyond = picture.painted.subtracted(allowed).boundingRect();
+            QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("tick %1 repainted the picture at %2,%3 %4x%5")
+                                                      .arg(tick)
+                                                      .arg(beyond.x())
+                                                      .arg(beyond.y())
+                                                      .arg(beyond.width())
+                                                      .arg(beyond.height())));
+        }
     }
 
     void realTimerMovesTheBody()
