@@ -172,6 +172,7 @@ int TCanvas::TextHeight(const QString&) const
 
 TImage::TImage(QWidget* Parent)
     : QWidget(Parent)
+    , THinted(this)
     , FCanvas(*this)
 {
     // Only the bitmap is painted; around it, and through its see-through
@@ -225,29 +226,6 @@ void TImage::SetAutoSize(bool Value)
 {
     FAutoSize = Value;
     ApplyAutoSize();
-}
-
-void TImage::SetHint(const QString& Value)
-{
-    FHint = Value;
-    ApplyToolTip();
-}
-
-void TImage::SetShowHint(bool Value)
-{
-    FShowHint = Value;
-    FParentShowHint = false;
-    ApplyToolTip();
-}
-
-void TImage::SetParentShowHint(bool Value)
-{
-    FParentShowHint = Value;
-}
-
-void TImage::ApplyToolTip()
-{
-    setToolTip(FShowHint ? FHint : QString());
 }
 
 void TImage::ApplyAutoSize()

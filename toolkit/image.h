@@ -3,6 +3,8 @@
 // its top-left corner; the canvas draws into that bitmap pixel-exactly (no
 // antialiasing), so what a drawing routine puts there can be read back.
 
+#include "toolkit/hint.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -97,7 +99,7 @@ private:
 
 // The picture control. Transparent leaves out the colour of the bitmap's
 // bottom-left pixel, so the controls beneath show through it.
-class TImage : public QWidget {
+class TImage : public QWidget, public THinted {
     Q_OBJECT
 
 public:
@@ -124,15 +126,6 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
 
-    // The hint is the tool tip, shown while ShowHint is true.
-    QString Hint() const { return FHint; }
-    void SetHint(const QString& Value);
-    bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value);
-    // Kept for the stored settings; our parents carry no hint switch to follow.
-    bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool Value);
-
 protected:
     void paintEvent(QPaintEvent* Event) override;
 
@@ -140,7 +133,6 @@ private:
     friend class TCanvas;
     void PictureChanged();
     void ApplyAutoSize();
-    void ApplyToolTip();
     const QImage& Shown();
 
     QImage FPicture;
@@ -149,9 +141,6 @@ private:
     TCanvas FCanvas;
     bool FTransparent = false;
     bool FAutoSize = false;
-    QString FHint;
-    bool FShowHint = false;
-    bool FParentShowHint = true;
 };
 
 } // namespace tk

@@ -11,6 +11,7 @@ namespace tk {
 
 TShape::TShape(QWidget* Parent)
     : QWidget(Parent)
+    , THinted(this)
     , FBrushColor(clWhite)
     , FPenColor(clBlack)
 {
@@ -97,24 +98,6 @@ void TShape::SetShape(TShapeType Value)
     update();
 }
 
-void TShape::SetHint(const QString& Value)
-{
-    FHint = Value;
-    ApplyToolTip();
-}
-
-void TShape::SetShowHint(bool Value)
-{
-    FShowHint = Value;
-    FParentShowHint = false;
-    ApplyToolTip();
-}
-
-void TShape::SetParentShowHint(bool Value)
-{
-    FParentShowHint = Value;
-}
-
 void TShape::Repaint()
 {
     repaint();
@@ -125,11 +108,6 @@ void TShape::ApplyGeometry()
     // Qt's own move and resize repaint the old and the new place in the
     // parent, and nothing more.
     setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
-}
-
-void TShape::ApplyToolTip()
-{
-    setToolTip(FShowHint ? FHint : QString());
 }
 
 void TShape::paintEvent(QPaintEvent* /*Event*/)

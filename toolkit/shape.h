@@ -4,6 +4,8 @@
 // exclusive-or mode combines the figure with whatever the parent shows beneath
 // it, so the control never paints a background of its own.
 
+#include "toolkit/hint.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -17,7 +19,7 @@ enum TBrushStyle { bsSolid, bsClear };
 enum TPenMode { pmCopy, pmXor };
 enum TShapeType { stRectangle, stEllipse };
 
-class TShape : public QWidget {
+class TShape : public QWidget, public THinted {
     Q_OBJECT
 
 public:
@@ -52,15 +54,6 @@ public:
     TShapeType Shape() const { return FShape; }
     void SetShape(TShapeType Value);
 
-    // The hint is the tool tip, shown while ShowHint is true.
-    QString Hint() const { return FHint; }
-    void SetHint(const QString& Value);
-    bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value);
-    // Kept for the stored settings; our parents carry no hint switch to follow.
-    bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool Value);
-
     // Redraws at once rather than at the next pass of the event loop.
     void Repaint();
 
@@ -69,7 +62,6 @@ protected:
 
 private:
     void ApplyGeometry();
-    void ApplyToolTip();
     void DrawFigure(QPainter& Painter) const;
 
     int FLeft = 0;
@@ -82,10 +74,7 @@ private:
     int FPenWidth = 1;
     TPenMode FPenMode = pmCopy;
     TShapeType FShape = stRectangle;
-    QString FHint;
     QImage FFigure;
-    bool FShowHint = false;
-    bool FParentShowHint = true;
 };
 
 } // namespace tk
