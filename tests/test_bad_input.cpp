@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <memory>
 
 using testing::Local;
 
@@ -93,17 +92,13 @@ QString BoxText(TOutcome outcome, const QString& typed)
 
 Q_DECLARE_METATYPE(TOutcome)
 
-class TestBadInput : public QObject {
+class TestBadInput : public testing::ProgramTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
 
 private slots:
     void init()
     {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
+        StartProgram();
         // Away from the start-up values, so that a reset or a stray commit
         // shows: committed speeds, a lower start, the body mid-swing, paused
         // (a running body would move while the box is open).
@@ -114,7 +109,6 @@ private slots:
         testing::Tick(9);
         QTest::keyClick(f->Panel1, Qt::Key_P);
     }
-    void cleanup() { program.reset(); }
 
     void badTextChangesNothingElse_data()
     {

@@ -14,7 +14,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -34,11 +33,8 @@ bool SimulationMovesOn(TForm1* form)
 Q_DECLARE_METATYPE(TCloseRequest)
 Q_DECLARE_METATYPE(std::function<void(QMessageBox*)>)
 
-class TestClosing : public QObject {
+class TestClosing : public testing::ProgramTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
 
     static void closeRequests()
     {
@@ -54,13 +50,6 @@ class TestClosing : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
-    }
-    void cleanup() { program.reset(); }
-
     void everyRequestAsksAndCancelKeepsTheSimulationRunning_data() { closeRequests(); }
     void everyRequestAsksAndCancelKeepsTheSimulationRunning()
     {

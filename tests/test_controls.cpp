@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <memory>
 
 using testing::Commit;
 using testing::Local;
@@ -47,20 +46,10 @@ void ClickArrow(tk::TUpDown* upDown, bool up)
 
 } // namespace
 
-class TestControls : public QObject {
+class TestControls : public testing::ProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
-    }
-    void cleanup() { program.reset(); }
-
     void intervalCommitIsClamped_data()
     {
         QTest::addColumn<QString>("typed");

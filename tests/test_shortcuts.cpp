@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
@@ -50,20 +49,10 @@ void ShowInformationWindow()
 
 } // namespace
 
-class TestShortcuts : public QObject {
+class TestShortcuts : public testing::ProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
-    }
-    void cleanup() { program.reset(); }
-
     void shortcutValues_data()
     {
         QTest::addColumn<int>("key");

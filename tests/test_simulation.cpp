@@ -15,7 +15,6 @@
 #include <QRegion>
 #include <QTest>
 
-#include <memory>
 
 using testing::Local;
 using testing::Tick;
@@ -57,20 +56,10 @@ protected:
 
 } // namespace
 
-class TestSimulation : public QObject {
+class TestSimulation : public testing::ProgramTest {
     Q_OBJECT
 
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
-    }
-    void cleanup() { program.reset(); }
-
     void startUpState()
     {
         QCOMPARE(f->LabelY->Caption(), QStringLiteral("6370"));

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <memory>
 
 using testing::Local;
 using testing::Tick;
@@ -30,11 +29,8 @@ QString Report(const char* seconds, const char* metres, const char* minutes, con
 
 } // namespace
 
-class TestStopwatch : public QObject {
+class TestStopwatch : public testing::ProgramTest {
     Q_OBJECT
-
-    std::unique_ptr<testing::Program> program;
-    TForm1* f = nullptr;
 
     // Stops the stopwatch with T and answers its report with `key`.
     void StopAndRead(testing::SeenBox& box, int key = Qt::Key_Return)
@@ -46,13 +42,6 @@ class TestStopwatch : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<testing::Program>();
-        f = program->Main();
-    }
-    void cleanup() { program.reset(); }
-
     void measuresFromTheTopToTheOtherPole()
     {
         QTest::mouseClick(f->BTimer, Qt::LeftButton);

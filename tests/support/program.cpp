@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
+
 namespace testing {
 
 Program::Program()
@@ -30,6 +32,18 @@ Program::~Program()
 TForm1* Program::Main() const
 {
     return Form1;
+}
+
+void ProgramTest::StartProgram()
+{
+    program = std::make_unique<Program>();
+    f = program->Main();
+}
+
+void ProgramTest::cleanup()
+{
+    f = nullptr;
+    program.reset();
 }
 
 QString Local(QString text)

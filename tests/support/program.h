@@ -3,7 +3,10 @@
 // the application title and font, Form1 and the hidden Form2, the main window
 // shown and active. Destroyed again at the end of each test.
 
+#include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QWidget;
 class TForm1;
@@ -22,6 +25,23 @@ public:
     Program& operator=(const Program&) = delete;
 
     TForm1* Main() const;
+};
+
+// A QtTest class whose every test function runs against a freshly started
+// program: `f` is its main window.
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // For a test class with an init() of its own, which must call this first.
+    void StartProgram();
+
+    std::unique_ptr<Program> program;
+    TForm1* f = nullptr;
+
+private slots:
+    void init() { StartProgram(); }
+    void cleanup();
 };
 
 // The number text in the locale's form: "-9.8" reads "-9,8" under Russian
