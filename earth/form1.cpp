@@ -50,6 +50,7 @@ void TForm1::BuildWindow()
 void TForm1::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    WatchWindowClose();
     // The design gives the focus to the picture panel, so that a letter acts
     // only as a shortcut until the user moves the focus.
     if (!FFirstShown) {

@@ -127,6 +127,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // Construction, in order (earth/form1_layout.cpp, earth/form1_actions.cpp).
@@ -140,6 +141,7 @@ private:
 
     // Closing (earth/form1_close.cpp).
     void WatchSessionEnd();
+    void WatchWindowClose();
     void SessionCommitData(QSessionManager& Manager);
     // Runs FormCloseQuery; true when the window may close.
     bool QueryClose();
@@ -156,6 +158,8 @@ private:
     // Set when the user agreed to end the session, so that the closing that
     // follows does not ask a second time.
     bool FSessionEndAgreed = false;
+    // The exit question is open.
+    bool FAsking = false;
     bool FFirstShown = false;
 };
 

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QSessionManager>
+#include <QWindow>
 #include <utility>
 
 void TForm1::AExitExecute(QObject*)
@@ -25,6 +27,10 @@ void TForm1::FormCloseQuery(QObject*, bool& CanClose)
 
 bool TForm1::QueryClose()
 {
+    // A request that comes while the question is open is no answer to it.
+    if (FAsking)
+        return false;
+    const QScopedValueRollback asking(FAsking, true);
     bool canClose = true;
     bool answered = false;
     // An error in the handler keeps the window open, as a refusal would.
@@ -33,6 +39,25 @@ bool TForm1::QueryClose()
         answered = true;
     });
     return answered && canClose;
+}
+
+void TForm1::WatchWindowClose()
+{
+    if (windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The question is asked inside the window's closing, and Qt takes a second
+    // close request from the window system in that time (the close box,
+    // Alt+F4) as agreed without asking the widget again: the window would
+    // vanish behind the open question. Such a request is refused here.
+    if (Watched == windowHandle() && Event->type() == QEvent::Close && FAsking) {
+        Event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TForm1::closeEvent(QCloseEvent* Event)

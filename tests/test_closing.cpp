@@ -7,6 +7,7 @@
 #include "support/program.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -49,7 +50,83 @@ class TestClosing : public testing::ProgramTest {
         QTest::newRow("close()") << TCloseRequest([](TForm1* form) { form->close(); });
     }
 
+    // Every way of asking, followed by every way of asking again while the
+    // question is open.
+    static void pairsOfCloseRequests()
+    {
+        QTest::addColumn<TCloseRequest>("request");
+        QTest::addColumn<TCloseRequest>("again");
+        const std::pair<const char*, TCloseRequest> first[] = {
+            {"Выход", [](TForm1* form) { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }},
+            {"key X", [](TForm1* form) { QTest::keyClick(form->Panel1, 'x'); }},
+            {"window system", [](TForm1* form) { form->windowHandle()->close(); }},
+            {"close()", [](TForm1* form) { form->close(); }},
+        };
+        // The window manager's close request (close box, Alt+F4) arrives as
+        // a close event of the window, as the platform delivers it.
+        const std::pair<const char*, TCloseRequest> second[] = {
+            {"close box",
+             [](TForm1* form) {
+                 QCloseEvent event;
+                 QCoreApplication::sendEvent(form->windowHandle(), &event);
+             }},
+            {"close()", [](TForm1* form) { form->close(); }},
+            {"Выход", [](TForm1* form) { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); }},
+        };
+        for (const auto& [firstName, request] : first)
+            for (const auto& [secondName, again] : second)
+                QTest::addRow("%s, then %s", firstName, secondName) << request << again;
+    }
+
 private slots:
+    void aSecondRequestWhileAskingIsNoAnswer_data() { pairsOfCloseRequests(); }
+    void aSecondRequestWhileAskingIsNoAnswer()
+    {
+        QFETCH(TCloseRequest, request);
+        QFETCH(TCloseRequest, again);
+        f->APause->Execute();
+        bool openAfterSecondRequest = false;
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, [&](QMessageBox* open) {
+            again(f);
+            openAfterSecondRequest = open->isVisible() && f->windowHandle()->handle() && f->isVisible();
+            testing::ClickButton(QStringLiteral("Cancel"))(open);
+        });
+        request(f);
+        QVERIFY(box.shown);
+        QVERIFY2(openAfterSecondRequest, "the question and the window stay");
+        QVERIFY(f->isVisible());
+        QVERIFY(f->windowHandle()->handle());
+        QVERIFY(f->windowHandle()->isVisible());
+        QVERIFY(f->Running());
+        QVERIFY(SimulationMovesOn(f));
+        QVERIFY(testing::NoModalOpen());
+    }
+
+    void okAfterASecondRequestEndsTheProgramOnce_data() { pairsOfCloseRequests(); }
+    void okAfterASecondRequestEndsTheProgramOnce()
+    {
+        QFETCH(TCloseRequest, request);
+        QFETCH(TCloseRequest, again);
+        int quits = 0;
+        QObject counting;
+        connect(qApp, &QCoreApplication::aboutToQuit, &counting, [&] { ++quits; });
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, [&](QMessageBox* open) {
+            again(f);
+            testing::ClickButton(QStringLiteral("OK"))(open);
+        });
+        QTimer::singleShot(0, f, [&] { request(f); });
+        QTimer safetyNet;
+        safetyNet.setSingleShot(true);
+        connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safetyNet.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(box.shown);
+        QCOMPARE(quits, 1);
+        QVERIFY(!f->isVisible());
+    }
+
     void everyRequestAsksAndCancelKeepsTheSimulationRunning_data() { closeRequests(); }
     void everyRequestAsksAndCancelKeepsTheSimulationRunning()
     {

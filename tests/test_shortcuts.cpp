@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
 
@@ -53,31 +54,37 @@ class TestShortcuts : public testing::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void shortcutValues_data()
+    void shortcutValuesNameTheirKeys_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
-        QTest::newRow("p") << int(Qt::Key_P) << int(Qt::NoModifier) << "p" << 80;
-        QTest::newRow("P with Caps Lock") << int(Qt::Key_P) << int(Qt::NoModifier) << "P" << 80;
-        QTest::newRow("Shift+P") << int(Qt::Key_P) << int(Qt::ShiftModifier) << "P" << 0x2000 + 80;
-        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << int(Qt::ControlModifier) << "\x10" << 0x4000 + 80;
-        QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "p" << 0x8000 + 80;
-        QTest::newRow("Ctrl+Alt+Shift+X") << int(Qt::Key_X)
-                                          << int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << ""
-                                          << 0xE000 + 88;
-        QTest::newRow("keypad 5 with Num Lock") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << 53;
-        QTest::newRow("F1 names no shortcut") << int(Qt::Key_F1) << int(Qt::NoModifier) << "" << 0;
+        QTest::addColumn<QString>("key");
+        QTest::newRow("P") << 80 << "P";
+        QTest::newRow("Shift+P") << 0x2000 + 80 << "Shift+P";
+        QTest::newRow("Ctrl+P") << 0x4000 + 80 << "Ctrl+P";
+        QTest::newRow("Alt+P") << 0x8000 + 80 << "Alt+P";
+        QTest::newRow("Ctrl+Alt+Shift+X") << 0xE000 + 88 << "Ctrl+Alt+Shift+X";
+        QTest::newRow("5") << 53 << "5";
     }
-    void shortcutValues()
+    void shortcutValuesNameTheirKeys()
     {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QString, text);
         QFETCH(int, value);
-        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-        QCOMPARE(tk::ShortcutOf(event), value);
+        QFETCH(QString, key);
+        QCOMPARE(QKeySequence(tk::KeyOfShortcut(value)).toString(QKeySequence::PortableText), key);
+    }
+
+    void aDisabledActionLeavesItsKeyToTheEdit()
+    {
+        ActionLog log;
+        log.Record(f);
+        f->AReal->SetEnabled(false);
+        testing::ClickInto(f->EHeight);
+        QTest::keyClick(f->EHeight, 'r');
+        QCOMPARE(log.ran, QStringList{});
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("r"));
+        f->AReal->SetEnabled(true);
+        QTest::keyClick(f->EHeight, 'r');
+        QCOMPARE(log.ran, QStringList{"AReal"});
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("r"));
     }
 
     void eachLetterRunsItsAction_data()
@@ -255,7 +262,10 @@ private slots:
         QVERIFY(box.shown);
         QCOMPARE(log.ran, QStringList{});
         QVERIFY(f->isVisible());
-        // Once the box is gone, the keys act again.
+        // Once the box is gone, the keys act again in the window that has
+        // them (a window manager activates it; the offscreen platform not).
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
         QTest::keyClick(f->Panel1, 'a');
         QCOMPARE(log.ran, QStringList{"ARestart"});
     }

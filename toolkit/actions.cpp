@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 
 namespace tk {
@@ -11,6 +13,14 @@ namespace tk {
 TAction::TAction(QObject* Parent)
     : QObject(Parent)
 {
+}
+
+void TAction::SetEnabled(bool Value)
+{
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    emit EnabledChanged();
 }
 
 bool TAction::Execute()
@@ -44,27 +54,16 @@ TAction* TActionList::FindShortcut(int Value) const
     return nullptr;
 }
 
-namespace {
-
-// The key codes that shortcuts can name are those where Qt's codes and the
-// platform key codes we store agree: letters and digits.
-int KeyCodeOf(int QtKey)
+QKeyCombination KeyOfShortcut(int Value)
 {
-    if ((QtKey >= Qt::Key_A && QtKey <= Qt::Key_Z) || (QtKey >= Qt::Key_0 && QtKey <= Qt::Key_9))
-        return QtKey;
-    return 0;
-}
-
-} // namespace
-
-int ShortcutOf(const QKeyEvent& Event)
-{
-    const int code = KeyCodeOf(Event.key());
-    if (code == 0)
-        return 0;
-    const Qt::KeyboardModifiers modifiers = Event.modifiers();
-    return code + (modifiers & Qt::ShiftModifier ? scShift : 0) + (modifiers & Qt::ControlModifier ? scCtrl : 0)
-        + (modifiers & Qt::AltModifier ? scAlt : 0);
+    Qt::KeyboardModifiers modifiers;
+    if (Value & scShift)
+        modifiers |= Qt::ShiftModifier;
+    if (Value & scCtrl)
+        modifiers |= Qt::ControlModifier;
+    if (Value & scAlt)
+        modifiers |= Qt::AltModifier;
+    return QKeyCombination(modifiers, Qt::Key(Value & ~(scShift | scCtrl | scAlt)));
 }
 
 TShortcutRouter::TShortcutRouter(TActionList* Actions, QWidget* MainWindow)
@@ -72,6 +71,12 @@ TShortcutRouter::TShortcutRouter(TActionList* Actions, QWidget* MainWindow)
     , FActions(Actions)
     , FMainWindow(MainWindow)
 {
+    QList<int> values;
+    for (const TAction* action : Actions->Actions())
+        if (action->Shortcut() != 0 && !values.contains(action->Shortcut()))
+            values.append(action->Shortcut());
+    for (int value : values)
+        AddShortcut(value);
     qApp->installEventFilter(this);
 }
 
@@ -81,32 +86,49 @@ TShortcutRouter::~TShortcutRouter()
         qApp->removeEventFilter(this);
 }
 
-bool TShortcutRouter::Routing(QObject* Watched) const
+void TShortcutRouter::AddShortcut(int Value)
 {
-    // Key events pass the window object before its focused widget; routing
-    // only the widget's copy runs each action once.
-    if (!Watched->isWidgetType() || !FActions || !FMainWindow)
-        return false;
-    return FMainWindow->isEnabled() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    // Qt's shortcut map finds the key in every keyboard group and refuses it
+    // while a modal box shadows the main window or the main window is
+    // disabled; an application shortcut acts from every window of the program.
+    auto* shortcut = new QShortcut(QKeySequence(KeyOfShortcut(Value)), FMainWindow, nullptr, nullptr,
+                                   Qt::ApplicationShortcut);
+    shortcut->setAutoRepeat(true);
+    connect(shortcut, &QShortcut::activated, this, [this, Value] { Activated(Value); });
+    // A key whose action is disabled goes to the focused control as usual.
+    TAction* action = FActions->FindShortcut(Value);
+    auto follow = [shortcut, action] { shortcut->setEnabled(action->Enabled()); };
+    connect(action, &TAction::EnabledChanged, shortcut, follow);
+    follow();
+}
+
+bool TShortcutRouter::Routing() const
+{
+    return FActions && FMainWindow && FMainWindow->isEnabled() && !QApplication::activeModalWidget()
+        && !QApplication::activePopupWidget();
+}
+
+void TShortcutRouter::Activated(int Value)
+{
+    if (!Routing())
+        return;
+    // The first action in list order with the key's shortcut runs.
+    TAction* action = FActions->FindShortcut(Value);
+    if (action && action->Enabled())
+        action->Execute();
 }
 
 bool TShortcutRouter::eventFilter(QObject* Watched, QEvent* Event)
 {
-    const QEvent::Type type = Event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
-        return false;
-    if (!Routing(Watched))
+    // Before Qt looks a key up in its shortcut map it asks the focused control
+    // whether it wants the key itself; an edit wants every letter. Asked here
+    // first, the question goes unanswered, so the shortcuts come before the
+    // control; a key that names none (Ctrl+V, Enter, a digit) still reaches
+    // the control as usual.
+    if (Event->type() != QEvent::ShortcutOverride || !Watched->isWidgetType() || !Routing())
         return false;
     auto* key = static_cast<QKeyEvent*>(Event);
-    const int value = ShortcutOf(*key);
-    TAction* action = FActions->FindShortcut(value);
-    if (!action || !action->Enabled() || !action->OnExecute)
-        return false;
-    // Accepting the override keeps a line edit's own handling and any Qt
-    // shortcut off the key; the action runs on the key press that follows.
-    key->accept();
-    if (type == QEvent::KeyPress)
-        action->Execute();
+    key->ignore();
     return true;
 }
 

@@ -3,13 +3,13 @@
 // the program's windows to the main window's action list before the focused
 // control sees it.
 
+#include <QKeyCombination>
 #include <QObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
 
-class QKeyEvent;
 class QWidget;
 
 namespace tk {
@@ -30,13 +30,16 @@ public:
     QString Caption() const { return FCaption; }
     void SetCaption(const QString& Value) { FCaption = Value; }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
+    void SetEnabled(bool Value);
 
     std::function<void(QObject*)> OnExecute;
 
     // Runs OnExecute with the action as sender; an escaping error goes to the
     // error box. False when there is nothing to run.
     bool Execute();
+
+signals:
+    void EnabledChanged();
 
 private:
     int FShortcut = 0;
@@ -61,14 +64,19 @@ private:
     QList<TAction*> FActions;
 };
 
-// The shortcut value of a key press; 0 for keys no shortcut can name.
-// Caps Lock and Num Lock do not count.
-int ShortcutOf(const QKeyEvent& Event);
+// The key a shortcut value names, with its modifiers: the value is the key's
+// code (a letter's is its capital's) plus scShift, scCtrl and scAlt.
+QKeyCombination KeyOfShortcut(int Value);
 
 // Offers the keys typed in any window of the program to Actions before the
 // focused control receives them, while MainWindow is enabled and no modal box
-// or popup is open. A key that runs an action is used up: no control, and
-// no Qt shortcut, sees it. Held keys repeat the action.
+// or popup is open. A key that runs an action is used up: no control sees
+// it. Held keys repeat the action.
+//
+// A key is matched the way Qt's shortcut map matches it, so a letter key is
+// its Latin letter in every keyboard group: the P key that types "з" under a
+// Russian layout is still the shortcut P. Takes the shortcuts the list holds
+// when the router is made.
 class TShortcutRouter : public QObject {
     Q_OBJECT
 
@@ -80,7 +88,9 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    bool Routing(QObject* Watched) const;
+    bool Routing() const;
+    void AddShortcut(int Value);
+    void Activated(int Value);
 
     QPointer<TActionList> FActions;
     QPointer<QWidget> FMainWindow;

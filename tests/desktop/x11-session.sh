@@ -1,0 +1,66 @@
+#!/bin/sh
+# Runs a test program against a real X server: a fresh Xvfb with the keyboard
+# layouts us,ru, and with --wm a window manager (openbox). Exits 77, which
+# CTest counts as skipped, when the tools are not installed.
+set -eu
+
+with_wm=""
+if [ "${1:-}" = "--wm" ]; then
+  with_wm=1
+  shift
+fi
+
+need() {
+  if ! command -v "$1" >/dev/null 2>&1; then
+    echo "SKIPPED: '$1' is not installed; tools/test.sh installs it"
+    exit 77
+  fi
+}
+need Xvfb
+need xdotool
+need setxkbmap
+[ -n "$with_wm" ] && need openbox
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+# -noreset: the server would otherwise drop the keyboard layout when the
+# last client (setxkbmap) disconnects. Its stdin must be open: it hands
+# keymaps to xkbcomp through a pipe.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+x_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "SKIPPED: Xvfb did not start:"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+# The usual Russian desktop: Latin and Cyrillic groups, switched by Caps Lock
+# (so that a test can lock the second group with ISO_Next_Group).
+setxkbmap -layout us,ru -option "" -option grp:caps_toggle
+
+if [ -n "$with_wm" ]; then
+  HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+fi
+
+status=0
+QT_QPA_PLATFORM=xcb "$@" || status=$?
+exit "$status"

@@ -1,0 +1,37 @@
+#include "support/xdo.h"
+
+#include <QPoint>
+#include <QProcess>
+#include <QWidget>
+
+namespace testing {
+
+bool Xdo(const QStringList& Arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), Arguments);
+    if (!xdotool.waitForFinished(10000))
+        return false;
+    return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+bool XKey(const QString& Keysym)
+{
+    return Xdo({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), Keysym});
+}
+
+bool XClick(const QWidget* Widget)
+{
+    const QPoint centre = Widget->mapToGlobal(Widget->rect().center());
+    // No --sync: it waits for a move that never comes when the pointer is
+    // already there.
+    return Xdo({QStringLiteral("mousemove"), QString::number(centre.x()),
+                QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool XNextGroup()
+{
+    return XKey(QStringLiteral("ISO_Next_Group"));
+}
+
+} // namespace testing

@@ -1,0 +1,26 @@
+#pragma once
+// Real input through the X server, for the tests that run under Xvfb: keys
+// and clicks sent with xdotool (XTEST), so that they reach the program as a
+// user's would, through the keyboard map and the window manager.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace testing {
+
+// Runs xdotool with these arguments; false when it failed.
+bool Xdo(const QStringList& Arguments);
+
+// Presses and releases the key that types this X keysym ("Cyrillic_ze",
+// "p", "alt+F4") in the keyboard group that is active.
+bool XKey(const QString& Keysym);
+
+// Moves the pointer to the middle of the widget and clicks the left button.
+bool XClick(const QWidget* Widget);
+
+// Switches to the next keyboard group, as the layout switch key does.
+bool XNextGroup();
+
+} // namespace testing
