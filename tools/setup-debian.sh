@@ -6,7 +6,7 @@ set -eu
 # The last line: a real X server with a window manager and the tools that
 # drive it, for the tests with real input.
 PACKAGES="g++ make cmake qt6-base-dev libgl-dev fonts-wine desktop-file-utils appstream
-  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox"
+  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl"
 
 missing=""
 for package in $PACKAGES; do

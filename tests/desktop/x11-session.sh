@@ -19,7 +19,7 @@ need() {
 need Xvfb
 need xdotool
 need setxkbmap
-[ -n "$with_wm" ] && need openbox
+if [ -n "$with_wm" ]; then need openbox; need wmctrl; fi
 
 work=$(mktemp -d)
 cleanup() {
