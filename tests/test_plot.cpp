@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QtTest>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -66,6 +67,10 @@ double NotAMathError(double x)
 }
 double ConversionError(double) { throw tk::EConvertError(QStringLiteral("'x' is not a valid integer value")); }
 
+// Left of the argument 2.5 the value set by the test, 3 from there on.
+double FarValue = 0;
+double FarOnTheLeft(double x) { return x < 2.5 ? FarValue : 3; }
+
 // Turns "1'200,5" into the user's locale: "," the decimal separator, "'" the
 // thousands separator.
 QString InLocale(QString text)
@@ -103,6 +108,8 @@ private slots:
     void curveGoesOnAfterMathErrors_data();
     void curveGoesOnAfterMathErrors();
     void curveStopsAtOtherErrors();
+    void dotsFarOutsideAreLeftOut_data();
+    void dotsFarOutsideAreLeftOut();
     void titleIsCentredOnWhite();
 
     void labelTexts_data();
@@ -357,6 +364,54 @@ void TestPlot::curveStopsAtOtherErrors()
         QCOMPARE(DotRow(picture, x), 16);
     for (int x = 21; x < 40; ++x)
         QCOMPARE(DotRow(picture, x), -1);
+}
+
+void TestPlot::dotsFarOutsideAreLeftOut_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("row"); // of the dot, -1 for none
+    // 40 x 20 pixels for 0..10 by 0..10: ky = 2, the row is 20 - 2 v.
+    QTest::newRow("1e12") << 1e12 << -1;
+    QTest::newRow("-1e12") << -1e12 << -1;
+    QTest::newRow("-1e300") << -1e300 << -1;
+    QTest::newRow("1e300") << 1e300 << -1;
+    // Twice DBL_MAX overflows: the row is minus infinity.
+    QTest::newRow("DBL_MAX") << DBL_MAX << -1;
+    QTest::newRow("-DBL_MAX") << -DBL_MAX << -1;
+    // Row 2^31, the first one past the 32-bit range.
+    QTest::newRow("first row past 32 bits") << 10 - 1073741824.0 << -1;
+    QTest::newRow("row -1") << 10.5 << -1;
+    QTest::newRow("row 20, just below") << -0.2 << -1;
+    // Row -0.5 rounds to the even 0, onto the picture.
+    QTest::newRow("half a row above the top") << 10.25 << 0;
+    QTest::newRow("bottom row") << 0.5 << 19;
+}
+
+void TestPlot::dotsFarOutsideAreLeftOut()
+{
+    QFETCH(double, value);
+    QFETCH(int, row);
+    tk::TImage picture;
+    picture.resize(40, 20);
+    FarValue = value;
+    const QString title = QStringLiteral("T");
+    try {
+        DrawFobCurve(MakeFob(FarOnTheLeft, title, 0, 10, 0, 10), &picture);
+    } catch (const std::exception& error) {
+        QFAIL(qPrintable(QStringLiteral("drawing stopped: ") + QString::fromUtf8(error.what())));
+    }
+    // Columns 1..9 show the far value, the rest of the curve the value 3.
+    for (int x = 1; x < 10; ++x)
+        QCOMPARE(DotRow(picture, x), row);
+    for (int x = 10; x < 40; ++x)
+        QCOMPARE(DotRow(picture, x), 14);
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    const int left = int(std::nearbyint((40 - width) / 2.0));
+    bool ink = false;
+    for (int y = 0; y < 13; ++y)
+        for (int x = left; x < left + width; ++x)
+            ink = ink || PixelOf(picture, x, y) == Black;
+    QVERIFY2(ink, "no title");
 }
 
 void TestPlot::titleIsCentredOnWhite()
