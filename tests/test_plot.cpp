@@ -10,6 +10,7 @@
 #include "toolkit/image.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QtTest>
@@ -41,6 +42,38 @@ int DotRow(tk::TImage& image, int column)
             found = y;
         }
     return found;
+}
+
+// The grid as the rules place it, drawn independently of the plot module:
+// the vertical lines from a running sum 0, W/20, ... while within W, then the
+// horizontal ones from H down by H/20 while not below 0; a line's index
+// round(s / extent * 20) makes it gray when even, silver when odd. Lines run
+// the whole picture, and the horizontal ones cross over the vertical ones.
+QColor GridLineColour(double Position, int Extent)
+{
+    const auto index = static_cast<long long>(std::nearbyint(Position / Extent * 20));
+    return index % 2 == 0 ? QColor(Gray) : QColor(Silver);
+}
+
+QImage ExpectedGrid(int W, int H)
+{
+    QImage grid(W, H, QImage::Format_RGB32);
+    grid.fill(White);
+    QPainter painter(&grid);
+    for (double s = 0; s <= W; s = s + double(W) / 20) {
+        const int column = int(std::nearbyint(s));
+        painter.fillRect(column, 0, 1, H, GridLineColour(s, W));
+    }
+    for (double s = H; s >= 0; s = s - double(H) / 20) {
+        const int row = int(std::nearbyint(s));
+        painter.fillRect(0, row, W, 1, GridLineColour(s, H));
+    }
+    return grid;
+}
+
+QString PixelText(QRgb Pixel)
+{
+    return QStringLiteral("#%1").arg(Pixel & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
 int CallCount = 0;
@@ -101,6 +134,8 @@ private slots:
     void otherErrorsPassOn();
 
     void gridColumnsForWidth345();
+    void gridPixelsFollowTheRunningSums_data();
+    void gridPixelsFollowTheRunningSums();
     void gridRowsFromTheRunningSum_data();
     void gridRowsFromTheRunningSum();
     void emptyRangeDrawsWithScaleOne_data();
@@ -243,6 +278,39 @@ void TestPlot::gridColumnsForWidth345()
     for (int y = 0; y < 361; ++y)
         for (int x = 0; x < 345; ++x)
             QVERIFY(PixelOf(grid, x, y) != Black);
+}
+
+void TestPlot::gridPixelsFollowTheRunningSums_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("density plot 345 x 361") << 345 << 361;
+    QTest::newRow("crust fragment 105 x 193") << 105 << 193;
+    QTest::newRow("multiples of 5, line at row 0") << 100 << 360;
+    QTest::newRow("sums end above 0") << 41 << 101;
+    QTest::newRow("narrow cells") << 23 << 47;
+}
+
+void TestPlot::gridPixelsFollowTheRunningSums()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    tk::TImage grid;
+    tk::TImage labels; // apart, so that the grid picture holds lines only
+    grid.resize(width, height);
+    labels.resize(width, height);
+    DrawFobGrid(MakeFob(Identity, QString(), 0, 100, 0, 100), &grid, &labels, 1, 1);
+
+    const QImage expected = ExpectedGrid(width, height);
+    QCOMPARE(grid.Picture().size(), expected.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = PixelOf(grid, x, y);
+            const QRgb wanted = expected.pixel(x, y) | 0xFF000000u;
+            if (pixel != wanted)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3, not %4")
+                                     .arg(x).arg(y).arg(PixelText(pixel), PixelText(wanted))));
+        }
 }
 
 void TestPlot::gridRowsFromTheRunningSum_data()
