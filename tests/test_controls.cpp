@@ -38,6 +38,15 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// What the window shows of the motion and where the body stands.
+QStringList Readouts(TForm1* f)
+{
+    return {f->LabelY->Caption(), f->LabelV->Caption(), f->LabelA->Caption(), f->LabelT->Caption(),
+            f->LabelVC->Caption(), QString::number(f->TrackBarY->Position()),
+            QString::number(f->TrackBarV->Position()), QString::number(f->TrackBarA->Position()),
+            QString::number(f->GravityY1->Y(), 'g', 17), QString::number(f->GravityY1->Top())};
+}
+
 void ClickArrow(tk::TUpDown* upDown, bool up)
 {
     const int y = up ? upDown->height() / 4 : upDown->height() * 3 / 4;
@@ -174,6 +183,21 @@ private slots:
         QTest::keyClick(f->ETimeScale, Qt::Key_Tab);
         QCOMPARE(f->ETimeScale->Text(), QStringLiteral("43"));
         QCOMPARE(f->GravityY1->DeltaTime(), 43.0);
+    }
+
+    void escapeInTheStartHeightPutsTheSavedTextBack()
+    {
+        // The saved text is the typed one, not the rounded one the restart shows.
+        Commit(f->EHeight, Local("1234.567"));
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(3);
+        const Settings before = Settings::Of(f);
+        const QStringList shown = Readouts(f);
+        testing::TypeInto(f->EHeight, QStringLiteral("1000"));
+        QTest::keyClick(f->EHeight, Qt::Key_Escape);
+        QCOMPARE(f->EHeight->Text(), Local("1234.567"));
+        QCOMPARE(Readouts(f), shown);
+        QVERIFY(Settings::Of(f) == before);
     }
 
     void startHeightCommits_data()
