@@ -211,6 +211,14 @@ private slots:
         QTest::newRow("half the radius") << "3185" << "3185" << "3950" << "4.9" << "3185";
         QTest::newRow("three decimals") << "1234.567" << "1235" << "1531" << "1.9" << "1234.57";
         QTest::newRow("exponent") << "1.5e3" << "1500" << "1860" << "2.3" << "1500";
+        // The edit shows round(MaxY / 1000 * 100) / 100, rounding halves to
+        // even. 1234.565 reads as the double 1234.56500000000005457, a little
+        // above the half, but * 1000 gives exactly 1234565 m, MaxY gives that
+        // back, and / 1000 * 100 comes out as exactly 123456.5: a tie, which
+        // goes to the even 123456, so 1234.56 shows, not 1234.57. 1234.575
+        // (1234.57500000000004547) ties at 123457.5 and goes up to 123458.
+        QTest::newRow("half to even, down") << "1234.565" << "1235" << "1531" << "1.9" << "1234.56";
+        QTest::newRow("half to even, up") << "1234.575" << "1235" << "1531" << "1.9" << "1234.58";
     }
     void startHeightCommits()
     {
