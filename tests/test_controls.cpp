@@ -47,6 +47,20 @@ QStringList Readouts(TForm1* f)
             QString::number(f->GravityY1->Y(), 'g', 17), QString::number(f->GravityY1->Top())};
 }
 
+// Which actions ran; each still does what it does.
+struct ActionLog {
+    QStringList ran;
+
+    void Record(TForm1* f)
+    {
+        for (tk::TAction* action : f->ActionList1->Actions())
+            action->OnExecute = [this, action, run = action->OnExecute](QObject* sender) {
+                ran << action->objectName();
+                run(sender);
+            };
+    }
+};
+
 void ClickArrow(tk::TUpDown* upDown, bool up)
 {
     const int y = up ? upDown->height() / 4 : upDown->height() * 3 / 4;
@@ -305,6 +319,55 @@ private slots:
         QTest::keyClicks(f->EInterval, QStringLiteral("p"));
         QVERIFY(f->Running());
         QCOMPARE(f->EInterval->Text(), QStringLiteral("1"));
+    }
+
+    void lettersTypedIntoAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("action"); // empty: no shortcut
+        QTest::addColumn<QString>("shown");
+        // What EInterval, ETimeScale and EHeight show afterwards, from 3, 30
+        // and 6370: the presets rewrite the speed edits, and "Максимум" and
+        // the restart rewrite the height with the 6370 it already shows.
+        struct Letter {
+            char letter;
+            const char* action;
+            const char* shown[3];
+        };
+        const Letter letters[] = {
+            {'f', "AFast", {"1", "150", "6370"}},   {'n', "ANormal", {"3", "30", "6370"}},
+            {'s', "ASlow", {"1", "1", "6370"}},     {'r', "AReal", {"100", "1", "6370"}},
+            {'m', "AMax", {"3", "30", "6370"}},     {'p', "APause", {"3", "30", "6370"}},
+            {'g', "Action1", {"3", "30", "6370"}},  {'a', "ARestart", {"3", "30", "6370"}},
+            {'t', "ATimer", {"3", "30", "6370"}},   {'x', "AExit", {"3", "30", "6370"}},
+            {'b', "", {"3b", "30b", "6370b"}},      {'q', "", {"3q", "30q", "6370q"}},
+        };
+        const char* edits[] = {"EInterval", "ETimeScale", "EHeight"};
+        for (const Letter& l : letters)
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%s %c", edits[i], l.letter)
+                    << edits[i] << l.letter << l.action << l.shown[i];
+    }
+    void lettersTypedIntoAnEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(char, letter);
+        QFETCH(QString, action);
+        QFETCH(QString, shown);
+        ActionLog log;
+        log.Record(f);
+        auto* target = f->findChild<tk::TEdit*>(edit);
+        testing::ClickInto(target);
+        target->end(false);
+        testing::SeenBox box; // X asks whether to exit
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("Cancel")));
+        QTest::keyClick(target, letter);
+        QCOMPARE(log.ran, action.isEmpty() ? QStringList{} : QStringList{action});
+        QCOMPARE(target->Text(), shown);
+        QCOMPARE(box.shown, action == QLatin1String("AExit"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->focusWidget(), target);
     }
 
     void badIntegersShowTheErrorBox_data()
