@@ -19,6 +19,17 @@ bool IsOddLine(double Position, int Extent)
     return tk::Round(Position / Extent * GridCells) % 2 != 0;
 }
 
+// Puts the dot of one column. Whether its row lies outside the picture is
+// decided on the double: any function may give a value whose row has no
+// integer (1e12, -1e300) or is not a number at all. Rows round to -1..H here,
+// and the canvas leaves out the two outside the picture.
+void PlotDot(tk::TCanvas& Canvas, int Column, double Row, int H)
+{
+    if (!(Row > -1 && Row < H))
+        return;
+    Canvas.SetPixels(Column, tk::Round32(Row), CurveDot);
+}
+
 void DrawVerticalLines(const TFob& Fob, tk::TCanvas& Grid, tk::TCanvas& Labels, int W, int H,
                        double Kx, std::int32_t ArgDivisor)
 {
@@ -99,7 +110,7 @@ void DrawFobCurve(const TFob& Fob, tk::TImage* Curve)
     // One dot per column and no line between them, so a jump shows as a gap.
     for (int i = 0; i <= W; ++i) {
         const double v = FobValue(Fob, i / kx + Fob.X0);
-        canvas.SetPixels(i, tk::Round32(H - (v - Fob.Y0) * ky), CurveDot);
+        PlotDot(canvas, i, H - (v - Fob.Y0) * ky, H);
     }
     canvas.TextOut(tk::Round32((W - canvas.TextWidth(Fob.Title)) / 2.0), 0, Fob.Title);
 }

@@ -38,6 +38,29 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// What the window shows of the motion and where the body stands.
+QStringList Readouts(TForm1* f)
+{
+    return {f->LabelY->Caption(), f->LabelV->Caption(), f->LabelA->Caption(), f->LabelT->Caption(),
+            f->LabelVC->Caption(), QString::number(f->TrackBarY->Position()),
+            QString::number(f->TrackBarV->Position()), QString::number(f->TrackBarA->Position()),
+            QString::number(f->GravityY1->Y(), 'g', 17), QString::number(f->GravityY1->Top())};
+}
+
+// Which actions ran; each still does what it does.
+struct ActionLog {
+    QStringList ran;
+
+    void Record(TForm1* f)
+    {
+        for (tk::TAction* action : f->ActionList1->Actions())
+            action->OnExecute = [this, action, run = action->OnExecute](QObject* sender) {
+                ran << action->objectName();
+                run(sender);
+            };
+    }
+};
+
 void ClickArrow(tk::TUpDown* upDown, bool up)
 {
     const int y = up ? upDown->height() / 4 : upDown->height() * 3 / 4;
@@ -176,6 +199,21 @@ private slots:
         QCOMPARE(f->GravityY1->DeltaTime(), 43.0);
     }
 
+    void escapeInTheStartHeightPutsTheSavedTextBack()
+    {
+        // The saved text is the typed one, not the rounded one the restart shows.
+        Commit(f->EHeight, Local("1234.567"));
+        QTest::keyClick(f, Qt::Key_P);
+        Tick(3);
+        const Settings before = Settings::Of(f);
+        const QStringList shown = Readouts(f);
+        testing::TypeInto(f->EHeight, QStringLiteral("1000"));
+        QTest::keyClick(f->EHeight, Qt::Key_Escape);
+        QCOMPARE(f->EHeight->Text(), Local("1234.567"));
+        QCOMPARE(Readouts(f), shown);
+        QVERIFY(Settings::Of(f) == before);
+    }
+
     void startHeightCommits_data()
     {
         QTest::addColumn<QString>("typed");
@@ -187,6 +225,14 @@ private slots:
         QTest::newRow("half the radius") << "3185" << "3185" << "3950" << "4.9" << "3185";
         QTest::newRow("three decimals") << "1234.567" << "1235" << "1531" << "1.9" << "1234.57";
         QTest::newRow("exponent") << "1.5e3" << "1500" << "1860" << "2.3" << "1500";
+        // The edit shows round(MaxY / 1000 * 100) / 100, rounding halves to
+        // even. 1234.565 reads as the double 1234.56500000000005457, a little
+        // above the half, but * 1000 gives exactly 1234565 m, MaxY gives that
+        // back, and / 1000 * 100 comes out as exactly 123456.5: a tie, which
+        // goes to the even 123456, so 1234.56 shows, not 1234.57. 1234.575
+        // (1234.57500000000004547) ties at 123457.5 and goes up to 123458.
+        QTest::newRow("half to even, down") << "1234.565" << "1235" << "1531" << "1.9" << "1234.56";
+        QTest::newRow("half to even, up") << "1234.575" << "1235" << "1531" << "1.9" << "1234.58";
     }
     void startHeightCommits()
     {
@@ -273,6 +319,55 @@ private slots:
         QTest::keyClicks(f->EInterval, QStringLiteral("p"));
         QVERIFY(f->Running());
         QCOMPARE(f->EInterval->Text(), QStringLiteral("1"));
+    }
+
+    void lettersTypedIntoAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("action"); // empty: no shortcut
+        QTest::addColumn<QString>("shown");
+        // What EInterval, ETimeScale and EHeight show afterwards, from 3, 30
+        // and 6370: the presets rewrite the speed edits, and "Максимум" and
+        // the restart rewrite the height with the 6370 it already shows.
+        struct Letter {
+            char letter;
+            const char* action;
+            const char* shown[3];
+        };
+        const Letter letters[] = {
+            {'f', "AFast", {"1", "150", "6370"}},   {'n', "ANormal", {"3", "30", "6370"}},
+            {'s', "ASlow", {"1", "1", "6370"}},     {'r', "AReal", {"100", "1", "6370"}},
+            {'m', "AMax", {"3", "30", "6370"}},     {'p', "APause", {"3", "30", "6370"}},
+            {'g', "Action1", {"3", "30", "6370"}},  {'a', "ARestart", {"3", "30", "6370"}},
+            {'t', "ATimer", {"3", "30", "6370"}},   {'x', "AExit", {"3", "30", "6370"}},
+            {'b', "", {"3b", "30b", "6370b"}},      {'q', "", {"3q", "30q", "6370q"}},
+        };
+        const char* edits[] = {"EInterval", "ETimeScale", "EHeight"};
+        for (const Letter& l : letters)
+            for (int i = 0; i < 3; ++i)
+                QTest::addRow("%s %c", edits[i], l.letter)
+                    << edits[i] << l.letter << l.action << l.shown[i];
+    }
+    void lettersTypedIntoAnEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(char, letter);
+        QFETCH(QString, action);
+        QFETCH(QString, shown);
+        ActionLog log;
+        log.Record(f);
+        auto* target = f->findChild<tk::TEdit*>(edit);
+        testing::ClickInto(target);
+        target->end(false);
+        testing::SeenBox box; // X asks whether to exit
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("Cancel")));
+        QTest::keyClick(target, letter);
+        QCOMPARE(log.ran, action.isEmpty() ? QStringList{} : QStringList{action});
+        QCOMPARE(target->Text(), shown);
+        QCOMPARE(box.shown, action == QLatin1String("AExit"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->focusWidget(), target);
     }
 
     void badIntegersShowTheErrorBox_data()

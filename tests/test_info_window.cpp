@@ -1,10 +1,12 @@
 // The information window: its settings and controls, the two density plots
 // its creation draws, the page texts, and how it opens, hides and keeps its
-// state. Driven as a user would, with clicks and key presses.
+// state. Driven as a user would, with clicks and key presses, in the running
+// program: the window opens with the main window's "Дополнительно".
 
+#include "earth/form1.h"
 #include "infos/form2.h"
+#include "support/program.h"
 #include "toolkit/colors.h"
-#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
@@ -233,25 +235,28 @@ int CountInfoWindows()
     return count;
 }
 
-// What the main window's "Дополнительно" does with the window.
-void OpenInfoWindow()
+// Clicks "Дополнительно" in the main window.
+void ClickMore()
 {
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+}
+
+// Clicks "Дополнительно" and waits for the information window to be the
+// active one.
+bool OpenWithTheButton()
+{
+    ClickMore();
+    return QTest::qWaitForWindowActive(Form2);
 }
 
 } // namespace
 
-class TestInfoWindow : public QObject {
+class TestInfoWindow : public testing::ProgramTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-
     void createdHiddenWithItsSettings();
-    void firstOpenShowsTheAboutPage();
+    void theButtonOpensOneActiveWindowOnTheAboutPage();
     void pagesInOrder();
     void controlBounds_data();
     void controlBounds();
@@ -276,21 +281,11 @@ private slots:
     void onlyTheExplanationAcceptsTyping_data();
     void onlyTheExplanationAcceptsTyping();
     void ctrlTabTurnsThePages();
+    void openingAgainBringsTheSameWindowForward_data();
     void openingAgainBringsTheSameWindowForward();
+    void closingHidesAndReopeningKeepsPageAndText_data();
     void closingHidesAndReopeningKeepsPageAndText();
 };
-
-void TestInfoWindow::initTestCase()
-{
-    QApplication::setFont(tk::ProgramFont());
-    Form2 = new TForm2();
-}
-
-void TestInfoWindow::cleanupTestCase()
-{
-    delete Form2;
-    Form2 = nullptr;
-}
 
 void TestInfoWindow::createdHiddenWithItsSettings()
 {
@@ -306,11 +301,14 @@ void TestInfoWindow::createdHiddenWithItsSettings()
     QCOMPARE(Form2->palette().color(QPalette::Window), tk::ToQColor(tk::clBtnFace));
 }
 
-void TestInfoWindow::firstOpenShowsTheAboutPage()
+void TestInfoWindow::theButtonOpensOneActiveWindowOnTheAboutPage()
 {
-    OpenInfoWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    ClickMore();
+    QVERIFY(Form2->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QCOMPARE(CountInfoWindows(), 1);
     QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet5);
+    QCOMPARE(Form2->TabSheet5->Caption(), QStringLiteral("О программе"));
     QVERIFY(Form2->RichEdit4->isVisible());
     QVERIFY(!Form2->RichEdit5->isVisible());
 }
@@ -593,6 +591,7 @@ void TestInfoWindow::fragmentHasGridCurveAndTitleButNoLabels()
 
 void TestInfoWindow::curvesAndLabelsShowOverTheGrids()
 {
+    QVERIFY(OpenWithTheButton());
     ClickTab(Form2->TabSheet1);
     QTRY_VERIFY(Form2->TabSheet1->isVisible());
     const QImage page = Form2->TabSheet1->grab().toImage();
@@ -643,8 +642,7 @@ void TestInfoWindow::onlyTheExplanationAcceptsTyping()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepts);
-    OpenInfoWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QVERIFY(OpenWithTheButton());
     tk::TRichEdit* box = Box(name);
     ClickTab(qobject_cast<tk::TTabSheet*>(box->parentWidget()));
     QTRY_VERIFY(box->isVisible());
@@ -652,16 +650,16 @@ void TestInfoWindow::onlyTheExplanationAcceptsTyping()
     QTRY_COMPARE(QApplication::focusWidget(), box);
     const QString before = box->toPlainText();
     const int at = box->textCursor().position();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz 12"));
+    // No shortcut letters: those act on the main window, from here too.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("quo 12"));
     QString typed = before;
-    typed.insert(at, QStringLiteral("xyz 12"));
+    typed.insert(at, QStringLiteral("quo 12"));
     QCOMPARE(box->toPlainText(), accepts ? typed : before);
 }
 
 void TestInfoWindow::ctrlTabTurnsThePages()
 {
-    OpenInfoWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QVERIFY(OpenWithTheButton());
     ClickTab(Form2->TabSheet2);
     QTest::mouseClick(Form2->RichEdit1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTRY_COMPARE(QApplication::focusWidget(), Form2->RichEdit1);
@@ -671,35 +669,61 @@ void TestInfoWindow::ctrlTabTurnsThePages()
     QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet2);
 }
 
+void TestInfoWindow::openingAgainBringsTheSameWindowForward_data()
+{
+    QTest::addColumn<bool>("mainInFront"); // else a window of another kind
+    QTest::newRow("main window in front") << true;
+    QTest::newRow("other window in front") << false;
+}
+
 void TestInfoWindow::openingAgainBringsTheSameWindowForward()
 {
-    OpenInfoWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QFETCH(bool, mainInFront);
+    QVERIFY(OpenWithTheButton());
     QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    OpenInfoWindow();
+    QWidget* front = mainInFront ? static_cast<QWidget*>(f) : &other;
+    front->show();
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    QVERIFY(!Form2->isActiveWindow());
+    // Without a window manager the stacking itself cannot be seen here;
+    // coming forward shows as the window being visible and active again.
+    ClickMore();
+    QVERIFY(Form2->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(Form2));
     QCOMPARE(CountInfoWindows(), 1);
 }
 
+void TestInfoWindow::closingHidesAndReopeningKeepsPageAndText_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("graph") << "TabSheet1";
+    QTest::newRow("density") << "TabSheet2";
+    QTest::newRow("temperature") << "TabSheet3";
+    QTest::newRow("acceleration") << "TabSheet4";
+}
+
 void TestInfoWindow::closingHidesAndReopeningKeepsPageAndText()
 {
-    OpenInfoWindow();
-    ClickTab(Form2->TabSheet3);
-    QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet3);
+    QFETCH(QString, page);
+    auto* closedOn = Form2->findChild<tk::TTabSheet*>(page);
+    QVERIFY(OpenWithTheButton());
+    ClickTab(Form2->TabSheet1);
+    QTRY_VERIFY(Form2->RichEdit5->isVisible());
+    QTest::mouseClick(Form2->RichEdit5->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+    QTest::keyClicks(Form2->RichEdit5, QStringLiteral("quo 12"));
     const QString typed = Form2->RichEdit5->toPlainText();
+    QVERIFY(typed.contains(QStringLiteral("quo 12")));
     const QImage plot = Form2->ifun->Picture();
+    ClickTab(closedOn);
+    QCOMPARE(Form2->PageControl1->ActivePage(), closedOn);
     QVERIFY(Form2->close());
     QVERIFY(!Form2->isVisible());
     QCOMPARE(CountInfoWindows(), 1);
-    OpenInfoWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet3);
-    QVERIFY(Form2->TabSheet3->isVisible());
+    QVERIFY(OpenWithTheButton());
+    QCOMPARE(Form2->PageControl1->ActivePage(), closedOn);
+    QVERIFY(closedOn->isVisible());
     QCOMPARE(Form2->RichEdit5->toPlainText(), typed);
-    QVERIFY(typed.contains(QStringLiteral("xyz 12")));
     QCOMPARE(Form2->ifun->Picture(), plot);
 }
 

@@ -10,9 +10,11 @@
 #include "toolkit/image.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QtTest>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -42,6 +44,38 @@ int DotRow(tk::TImage& image, int column)
     return found;
 }
 
+// The grid as the rules place it, drawn independently of the plot module:
+// the vertical lines from a running sum 0, W/20, ... while within W, then the
+// horizontal ones from H down by H/20 while not below 0; a line's index
+// round(s / extent * 20) makes it gray when even, silver when odd. Lines run
+// the whole picture, and the horizontal ones cross over the vertical ones.
+QColor GridLineColour(double Position, int Extent)
+{
+    const auto index = static_cast<long long>(std::nearbyint(Position / Extent * 20));
+    return index % 2 == 0 ? QColor(Gray) : QColor(Silver);
+}
+
+QImage ExpectedGrid(int W, int H)
+{
+    QImage grid(W, H, QImage::Format_RGB32);
+    grid.fill(White);
+    QPainter painter(&grid);
+    for (double s = 0; s <= W; s = s + double(W) / 20) {
+        const int column = int(std::nearbyint(s));
+        painter.fillRect(column, 0, 1, H, GridLineColour(s, W));
+    }
+    for (double s = H; s >= 0; s = s - double(H) / 20) {
+        const int row = int(std::nearbyint(s));
+        painter.fillRect(0, row, W, 1, GridLineColour(s, H));
+    }
+    return grid;
+}
+
+QString PixelText(QRgb Pixel)
+{
+    return QStringLiteral("#%1").arg(Pixel & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
+
 int CallCount = 0;
 double Counted(double x)
 {
@@ -65,6 +99,10 @@ double NotAMathError(double x)
     return 10;
 }
 double ConversionError(double) { throw tk::EConvertError(QStringLiteral("'x' is not a valid integer value")); }
+
+// Left of the argument 2.5 the value set by the test, 3 from there on.
+double FarValue = 0;
+double FarOnTheLeft(double x) { return x < 2.5 ? FarValue : 3; }
 
 // Turns "1'200,5" into the user's locale: "," the decimal separator, "'" the
 // thousands separator.
@@ -96,6 +134,8 @@ private slots:
     void otherErrorsPassOn();
 
     void gridColumnsForWidth345();
+    void gridPixelsFollowTheRunningSums_data();
+    void gridPixelsFollowTheRunningSums();
     void gridRowsFromTheRunningSum_data();
     void gridRowsFromTheRunningSum();
     void emptyRangeDrawsWithScaleOne_data();
@@ -103,6 +143,8 @@ private slots:
     void curveGoesOnAfterMathErrors_data();
     void curveGoesOnAfterMathErrors();
     void curveStopsAtOtherErrors();
+    void dotsFarOutsideAreLeftOut_data();
+    void dotsFarOutsideAreLeftOut();
     void titleIsCentredOnWhite();
 
     void labelTexts_data();
@@ -238,6 +280,39 @@ void TestPlot::gridColumnsForWidth345()
             QVERIFY(PixelOf(grid, x, y) != Black);
 }
 
+void TestPlot::gridPixelsFollowTheRunningSums_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("density plot 345 x 361") << 345 << 361;
+    QTest::newRow("crust fragment 105 x 193") << 105 << 193;
+    QTest::newRow("multiples of 5, line at row 0") << 100 << 360;
+    QTest::newRow("sums end above 0") << 41 << 101;
+    QTest::newRow("narrow cells") << 23 << 47;
+}
+
+void TestPlot::gridPixelsFollowTheRunningSums()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    tk::TImage grid;
+    tk::TImage labels; // apart, so that the grid picture holds lines only
+    grid.resize(width, height);
+    labels.resize(width, height);
+    DrawFobGrid(MakeFob(Identity, QString(), 0, 100, 0, 100), &grid, &labels, 1, 1);
+
+    const QImage expected = ExpectedGrid(width, height);
+    QCOMPARE(grid.Picture().size(), expected.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = PixelOf(grid, x, y);
+            const QRgb wanted = expected.pixel(x, y) | 0xFF000000u;
+            if (pixel != wanted)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3, not %4")
+                                     .arg(x).arg(y).arg(PixelText(pixel), PixelText(wanted))));
+        }
+}
+
 void TestPlot::gridRowsFromTheRunningSum_data()
 {
     QTest::addColumn<int>("height");
@@ -357,6 +432,54 @@ void TestPlot::curveStopsAtOtherErrors()
         QCOMPARE(DotRow(picture, x), 16);
     for (int x = 21; x < 40; ++x)
         QCOMPARE(DotRow(picture, x), -1);
+}
+
+void TestPlot::dotsFarOutsideAreLeftOut_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("row"); // of the dot, -1 for none
+    // 40 x 20 pixels for 0..10 by 0..10: ky = 2, the row is 20 - 2 v.
+    QTest::newRow("1e12") << 1e12 << -1;
+    QTest::newRow("-1e12") << -1e12 << -1;
+    QTest::newRow("-1e300") << -1e300 << -1;
+    QTest::newRow("1e300") << 1e300 << -1;
+    // Twice DBL_MAX overflows: the row is minus infinity.
+    QTest::newRow("DBL_MAX") << DBL_MAX << -1;
+    QTest::newRow("-DBL_MAX") << -DBL_MAX << -1;
+    // Row 2^31, the first one past the 32-bit range.
+    QTest::newRow("first row past 32 bits") << 10 - 1073741824.0 << -1;
+    QTest::newRow("row -1") << 10.5 << -1;
+    QTest::newRow("row 20, just below") << -0.2 << -1;
+    // Row -0.5 rounds to the even 0, onto the picture.
+    QTest::newRow("half a row above the top") << 10.25 << 0;
+    QTest::newRow("bottom row") << 0.5 << 19;
+}
+
+void TestPlot::dotsFarOutsideAreLeftOut()
+{
+    QFETCH(double, value);
+    QFETCH(int, row);
+    tk::TImage picture;
+    picture.resize(40, 20);
+    FarValue = value;
+    const QString title = QStringLiteral("T");
+    try {
+        DrawFobCurve(MakeFob(FarOnTheLeft, title, 0, 10, 0, 10), &picture);
+    } catch (const std::exception& error) {
+        QFAIL(qPrintable(QStringLiteral("drawing stopped: ") + QString::fromUtf8(error.what())));
+    }
+    // Columns 1..9 show the far value, the rest of the curve the value 3.
+    for (int x = 1; x < 10; ++x)
+        QCOMPARE(DotRow(picture, x), row);
+    for (int x = 10; x < 40; ++x)
+        QCOMPARE(DotRow(picture, x), 14);
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(title);
+    const int left = int(std::nearbyint((40 - width) / 2.0));
+    bool ink = false;
+    for (int y = 0; y < 13; ++y)
+        for (int x = left; x < left + width; ++x)
+            ink = ink || PixelOf(picture, x, y) == Black;
+    QVERIFY2(ink, "no title");
 }
 
 void TestPlot::titleIsCentredOnWhite()

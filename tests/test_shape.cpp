@@ -1,7 +1,8 @@
 // The shape control: bounds, colours, hints and what it draws over its
-// parent, exclusive-or mode included.
+// parent, exclusive-or mode included, over the planet picture too.
 
 #include "toolkit/colors.h"
+#include "toolkit/image.h"
 #include "toolkit/shape.h"
 
 #include <QApplication>
@@ -9,8 +10,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -57,15 +60,81 @@ struct Scene {
     QImage Render() { return parent.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-// Where a pixel centre lies relative to the ellipse inscribed in the shape:
-// below 1 inside, above 1 outside.
-double EllipseDistance(int x, int y)
+// The main window's planet panel: the picture as the window loads it, at
+// its place in the panel, and the body over it as the window sets it up, a
+// white ellipse with a black outline in exclusive-or mode.
+struct PlanetScene {
+    static constexpr int PictureLeft = 2;
+    static constexpr int PictureTop = 2;
+
+    QWidget panel;
+    tk::TImage* picture;
+    tk::TShape* body;
+    bool loaded = false; // the picture came from the program's resources
+
+    PlanetScene(int BodyLeft, int BodyTop)
+        : picture(new tk::TImage(&panel))
+        , body(new tk::TShape(&panel))
+    {
+        panel.resize(444, 444);
+        picture->SetBounds(PictureLeft, PictureTop, 440, 440);
+        picture->SetAutoSize(true);
+        loaded = picture->LoadFromResource(QStringLiteral(":/planet.png"));
+        body->SetBounds(BodyLeft, BodyTop, kSize, kSize);
+        body->SetShape(tk::stEllipse);
+        body->SetPenMode(tk::pmXor);
+        body->SetBrushColor(tk::clWhite);
+        body->SetPenColor(tk::clBlack);
+        body->raise();
+    }
+
+    // What the panel shows over the picture's place.
+    QImage Render()
+    {
+        return panel.grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(PictureLeft, PictureTop, picture->Width(), picture->Height());
+    }
+};
+
+// Where a pixel centre lies relative to the ellipse inscribed in a shape at
+// Left, Top: below 1 inside, above 1 outside.
+double EllipseDistance(int x, int y, int Left = kShapeLeft, int Top = kShapeTop)
 {
     const double half = kSize / 2.0;
-    const double dx = (x - kShapeLeft + 0.5 - half) / half;
-    const double dy = (y - kShapeTop + 0.5 - half) / half;
+    const double dx = (x - Left + 0.5 - half) / half;
+    const double dy = (y - Top + 0.5 - half) / half;
     return dx * dx + dy * dy;
 }
+
+// Keeps a magnified copy of a rendered picture when the test fails, in a
+// folder of its own; on success nothing is written.
+class FailureSnapshot {
+public:
+    FailureSnapshot(QImage Picture, const char* Name)
+        : FPicture(std::move(Picture))
+        , FName(QString::fromLatin1(Name))
+    {
+    }
+
+    ~FailureSnapshot()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            return;
+        folder.setAutoRemove(false);
+        const QString path = folder.filePath(FName + QStringLiteral(".png"));
+        FPicture.scaled(FPicture.size() * 10).save(path);
+        qInfo("The picture shown is kept in %s", qPrintable(path));
+    }
+
+private:
+    QImage FPicture;
+    QString FName;
+};
 
 } // namespace
 
@@ -84,6 +153,8 @@ private slots:
     void clearBrushShowsOnlyTheOutline();
     void xorEllipseInvertsThePictureBeneath();
     void xorSurvivesRepaintsAndMoves();
+    void xorBodyOverThePlanetPicture_data();
+    void xorBodyOverThePlanetPicture();
 };
 
 void TestShape::defaults()
@@ -213,7 +284,7 @@ void TestShape::xorEllipseInvertsThePictureBeneath()
     scene.shape->SetShape(tk::stEllipse);
     scene.shape->SetPenMode(tk::pmXor);
     const QImage shown = scene.Render();
-    shown.scaled(shown.size() * 10).save(QStringLiteral("/tmp/helper-body-xor.png"));
+    const FailureSnapshot snapshot(shown, "body-xor");
 
     int inverted = 0;
     for (int y = 0; y < shown.height(); ++y) {
@@ -265,6 +336,54 @@ void TestShape::xorSurvivesRepaintsAndMoves()
         Inverted(scene.image.pixel(kShapeLeft + 3 + middle, kShapeTop + 2 + middle)));
     QCOMPARE(onScreen.pixel(kShapeLeft + 1, kShapeTop + middle),
         scene.image.pixel(kShapeLeft + 1, kShapeTop + middle));
+}
+
+void TestShape::xorBodyOverThePlanetPicture_data()
+{
+    // The body's place in the panel, the picture starting at 2, 2.
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("the centre") << QPoint(214, 214);
+    QTest::newRow("near the top of the tunnel") << QPoint(214, 22);
+    QTest::newRow("over the label on row 94") << QPoint(214, 89);
+    QTest::newRow("across the rim of the disc") << QPoint(410, 212);
+}
+
+void TestShape::xorBodyOverThePlanetPicture()
+{
+    QFETCH(QPoint, place);
+    PlanetScene scene(place.x(), place.y());
+    QVERIFY(scene.loaded);
+    const QImage planet = QImage(QStringLiteral(":/planet.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(planet.size(), QSize(440, 440));
+    QCOMPARE(scene.picture->Picture().convertToFormat(QImage::Format_RGB32), planet);
+
+    const QImage shown = scene.Render();
+    const FailureSnapshot snapshot(shown, "body-over-planet");
+    QCOMPARE(shown.size(), planet.size());
+    const int left = place.x() - PlanetScene::PictureLeft;
+    const int top = place.y() - PlanetScene::PictureTop;
+    int inverted = 0;
+    for (int y = 0; y < planet.height(); ++y)
+        for (int x = 0; x < planet.width(); ++x) {
+            const QRgb beneath = planet.pixel(x, y);
+            const QRgb pixel = shown.pixel(x, y);
+            const double distance = EllipseDistance(x, y, left, top);
+            if (distance < 0.7) {
+                // Under the white fill: the picture's pixel xor white.
+                QCOMPARE(pixel, Inverted(beneath));
+                ++inverted;
+            } else if (distance > 1.1) {
+                QCOMPARE(pixel, beneath);
+            } else {
+                // The black outline's xor leaves the pixel as it is.
+                QVERIFY(pixel == beneath || pixel == Inverted(beneath));
+            }
+        }
+    QVERIFY(inverted > 50);
+
+    // Drawn a second time over what it drew, the body gives the picture back.
+    scene.picture->SetPicture(shown);
+    QCOMPARE(scene.Render(), planet);
 }
 
 QTEST_MAIN(TestShape)

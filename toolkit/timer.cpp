@@ -5,6 +5,11 @@
 
 namespace tk {
 
+bool TimerStarted(int TimerId)
+{
+    return TimerId > 0;
+}
+
 TTimer::TTimer(QObject* Parent)
     : QObject(Parent)
 {
@@ -37,8 +42,10 @@ void TTimer::UpdateTimer()
     if (!FEnabled || FInterval <= 0)
         return;
     FTimer.start(FInterval);
-    if (FTimer.timerId() == -1)
+    if (!TimerStarted(FTimer.timerId())) {
+        FTimer.stop(); // so that it no longer reads as active
         throw EOutOfResources(QStringLiteral("Not enough timers available"));
+    }
 }
 
 void TTimer::Tick()

@@ -9,6 +9,12 @@
 
 namespace tk {
 
+// Whether QTimer::start got a system timer, told from the timer's id: a
+// running timer has a positive one, a stopped one -1. When Qt cannot start a
+// timer it keeps the 0 that QObject::startTimer gave, and isActive() reads
+// true all the same, so neither -1 nor isActive() tells a refusal.
+bool TimerStarted(int TimerId);
+
 class TTimer : public QObject {
     Q_OBJECT
 
