@@ -139,6 +139,10 @@ private:
     void BuildActions();
     void BindEvents();
 
+    // True when the restart can show the motion with this speed at the
+    // centre (earth/form1_simulation.cpp).
+    bool RestartShowable(double VelocityY0);
+
     // Closing (earth/form1_close.cpp).
     void WatchSessionEnd();
     void WatchWindowClose();

@@ -100,7 +100,9 @@ void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
     if (Key != kEnter)
         return;
     const double height = tk::StrToFloat(EHeight->Text()) * 1000;
-    if (height > GravityY1->RadiusPlanet() || height <= 0) {
+    // A height whose motion cannot be computed in doubles is refused like one
+    // not above 0.
+    if (height > GravityY1->RadiusPlanet() || height <= 0 || !RestartShowable(GravityY1->Omega() * height)) {
         if (IsBeingEdited(EHeight))
             EHeight->SetText(FSavedText);
         return;

@@ -32,19 +32,53 @@ QString WithDecimals(double value, int decimals)
     return tk::FloatToStr(double(tk::Round(value * scale)) / scale);
 }
 
-// The bars and the four motion labels, in the order the window refreshes
-// them. The acceleration label and the displacement label show the given
-// values: the current ones on a tick, the amplitudes after a restart.
-void ShowMotion(TForm1& Form, double ShownAcceleration, double ShownY)
+// What the three bars and the four motion labels show, computed before any
+// of it is shown. The acceleration label and the displacement label show the
+// given values: the current ones on a tick, the amplitudes after a restart.
+struct TMotionView {
+    int BarV, BarA, BarY;
+    QString V, A, Y, T;
+};
+
+struct TMotion {
+    double Y, VelocityY, AccelerationY, Time;
+};
+
+TMotionView ViewOf(const TGravityY& Body, const TMotion& Motion, double ShownAcceleration, double ShownY)
 {
-    const TGravityY& body = *Form.GravityY1;
-    Form.TrackBarV->SetPosition(BarPosition(body.VelocityY(), body.VelocityY0()));
-    Form.LabelV->SetCaption(RoundedText(body.VelocityY()));
-    Form.TrackBarA->SetPosition(BarPosition(body.AccelerationY(), body.MaxAccelerationY()));
-    Form.LabelA->SetCaption(WithDecimals(ShownAcceleration, 1));
-    Form.TrackBarY->SetPosition(BarPosition(body.Y(), body.MaxY()));
-    Form.LabelY->SetCaption(RoundedText(ShownY / 1000));
-    Form.LabelT->SetCaption(RoundedText(body.Time() / 60));
+    return {BarPosition(Motion.VelocityY, Body.VelocityY0()),
+            BarPosition(Motion.AccelerationY, Body.MaxAccelerationY()),
+            BarPosition(Motion.Y, Body.MaxY()),
+            RoundedText(Motion.VelocityY),
+            WithDecimals(ShownAcceleration, 1),
+            RoundedText(ShownY / 1000),
+            RoundedText(Motion.Time / 60)};
+}
+
+// In the order the window refreshes them.
+void Show(TForm1& Form, const TMotionView& View)
+{
+    Form.TrackBarV->SetPosition(View.BarV);
+    Form.LabelV->SetCaption(View.V);
+    Form.TrackBarA->SetPosition(View.BarA);
+    Form.LabelA->SetCaption(View.A);
+    Form.TrackBarY->SetPosition(View.BarY);
+    Form.LabelY->SetCaption(View.Y);
+    Form.LabelT->SetCaption(View.T);
+}
+
+// Everything the restart shows: the body at the top of its swing.
+struct TRestartView {
+    TMotionView Motion;
+    QString Height, VelocityAtCentre;
+};
+
+TRestartView RestartViewOf(const TGravityY& Body)
+{
+    const double top = Body.MaxY();
+    const double pull = Body.MaxAccelerationY();
+    return {ViewOf(Body, {top, 0, -pull, 0}, pull, top), WithDecimals(top / 1000, 2),
+            RoundedText(Body.VelocityY0())};
 }
 
 } // namespace
@@ -62,7 +96,9 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
     if (!FRunning)
         return;
     GravityY1->Step();
-    ShowMotion(*this, GravityY1->AccelerationY(), GravityY1->Y());
+    const TGravityY& body = *GravityY1;
+    Show(*this, ViewOf(body, {body.Y(), body.VelocityY(), body.AccelerationY(), body.Time()}, body.AccelerationY(),
+                       body.Y()));
 }
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
@@ -71,8 +107,25 @@ void TForm1::APauseExecute(QObject* /*Sender*/)
     BStart->SetCaption(FRunning ? QStringLiteral("Пауза") : QStringLiteral("Старт"));
 }
 
+bool TForm1::RestartShowable(double VelocityY0)
+{
+    // A motion whose amplitudes underflow (a start height of 1e-321 km) would
+    // fault in the restart's bars, and in every tick after it.
+    const double present = GravityY1->VelocityY0();
+    GravityY1->SetVelocityY0(VelocityY0);
+    bool showable = true;
+    try {
+        RestartViewOf(*GravityY1);
+    } catch (const tk::EMathError&) {
+        showable = false;
+    }
+    GravityY1->SetVelocityY0(present);
+    return showable;
+}
+
 void TForm1::ARestartExecute(QObject* /*Sender*/)
 {
+    const TRestartView view = RestartViewOf(*GravityY1);
     FRunning = false;
     BStart->SetCaption(QStringLiteral("Старт"));
     FStopwatchOn = false;
@@ -85,9 +138,9 @@ void TForm1::ARestartExecute(QObject* /*Sender*/)
     GravityY1->SetVelocityY(0);
     GravityY1->Repaint();
 
-    ShowMotion(*this, GravityY1->MaxAccelerationY(), GravityY1->MaxY());
-    EHeight->SetText(WithDecimals(GravityY1->MaxY() / 1000, 2));
-    LabelVC->SetCaption(RoundedText(GravityY1->VelocityY0()));
+    Show(*this, view.Motion);
+    EHeight->SetText(view.Height);
+    LabelVC->SetCaption(view.VelocityAtCentre);
 }
 
 void TForm1::AInfoOpenExecute(QObject* /*Sender*/)

@@ -5,6 +5,7 @@
 // time step, the body, the run state, the other edits or the saved text.
 #include "earth/form1.h"
 #include "ShapeWithScale/gravityy.h"
+#include "support/faults.h"
 #include "support/modal.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
@@ -182,6 +183,42 @@ private slots:
         WindowState after = WindowState::Of(f, edit);
         after.savedText = before.savedText;
         QVERIFY(after == before);
+    }
+
+    // Start heights so small that the motion's amplitudes underflow: the
+    // acceleration amplitude of 1e-321 km is below the smallest double.
+    // Such a height is refused like one not above 0; a tiny one that can be
+    // computed is taken. Either way no tick raises an error afterwards.
+    void tinyStartHeights_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1e-321") << "1e-321" << false;
+        QTest::newRow("5e-324") << "5e-324" << false;
+        QTest::newRow("1e-318") << "1e-318" << true;
+        QTest::newRow("1e-300") << "1e-300" << true;
+    }
+    void tinyStartHeights()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        testing::ClickInto(f->EHeight);
+        const QString committed = f->EHeight->Text();
+        const WindowState before = WindowState::Of(f, QStringLiteral("EHeight"));
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        testing::Commit(f->EHeight, Local(typed));
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        if (taken) {
+            QVERIFY(f->GravityY1->VelocityY0() > 0);
+            QVERIFY(f->GravityY1->VelocityY0() < 1e-290);
+        } else {
+            QCOMPARE(f->EHeight->Text(), committed);
+            QVERIFY(WindowState::Of(f, QStringLiteral("EHeight")) == before);
+        }
+        QTest::keyClick(f->Panel1, Qt::Key_P);
+        QVERIFY(f->Running());
+        QCOMPARE(testing::FaultOf([] { testing::Tick(200); }), QString());
     }
 };
 
