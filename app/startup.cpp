@@ -16,7 +16,8 @@ QString ProgramTitle()
 void SetUpApplication()
 {
     tk::SetApplicationTitle(ProgramTitle());
-    QApplication::setFont(tk::ProgramFont());
+    // A stand-in for the designed font is sized by what the windows show.
+    QApplication::setFont(tk::ProgramFont(TForm1::TextRooms() + TForm2::TextRooms()));
     tk::AdaptFontToScreen();
     // The main window has no icon of its own and shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/earth-32.png")));

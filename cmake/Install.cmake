@@ -55,7 +55,8 @@ install(FILES "${earth_tunnel_packaging}/earth-tunnel.metainfo.xml"
 earth_tunnel_install_icons("${earth_tunnel_root}/resources/icons")
 
 # The Debian package. The program links its own code statically, so it needs
-# only the Qt 6 runtime; dpkg-shlibdeps reads the exact packages off the binary.
+# the Qt 6 runtime, whose packages dpkg-shlibdeps reads off the binary, and
+# its font.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME earth-tunnel)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -71,12 +72,14 @@ with live readouts of displacement, velocity, acceleration and time, a
 stopwatch, and reference pages on the Earth's density. Russian interface.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# The window layout was measured in the font fonts-wine ships; a stand-in
+# has to shrink every text to fit. CPack adds what dpkg-shlibdeps finds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
 find_program(EARTH_TUNNEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(EARTH_TUNNEL_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6gui6, libqt6core6")
 endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR "")

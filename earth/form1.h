@@ -9,6 +9,7 @@
 #include "toolkit/bevel.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
+#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -116,6 +117,9 @@ public:
     // The information window.
     void AInfoOpenExecute(QObject* Sender);
     void Button1Click(QObject* Sender);
+
+    // The captions with the least room around them, with that room.
+    static QList<tk::TTextRoom> TextRooms();
 
     // The private state, readable for the tests.
     bool Running() const { return FRunning; }

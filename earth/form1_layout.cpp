@@ -64,9 +64,16 @@ tk::TBevel* CreateBevel(QWidget* Parent, const char* Name, int Left, int Top, in
     return bevel;
 }
 
+// Every speed button is as wide; a caption keeps clear of a button's frame.
+constexpr int SpeedButtonWidth = 79;
+constexpr int ButtonFrame = 4;
+// The readout panel, whose bevels take 2 pixels on each side, and its button.
+constexpr int ReadoutPanelWidth = 150;
+constexpr int Button1Width = 97;
+
 tk::TSpeedButton* CreateSpeedButton(QWidget* Parent, const char* Name, int Top, const QString& Caption)
 {
-    auto* button = Create<tk::TSpeedButton>(Parent, Name, 9, Top, 79, 22);
+    auto* button = Create<tk::TSpeedButton>(Parent, Name, 9, Top, SpeedButtonWidth, 22);
     button->SetCaption(Caption);
     return button;
 }
@@ -189,7 +196,7 @@ void TForm1::BuildPicturePanel()
 
 void TForm1::BuildReadoutPanel()
 {
-    Panel2 = CreatePanel(FClientArea, "Panel2", 558, 0, 150, 445, tk::bvRaised);
+    Panel2 = CreatePanel(FClientArea, "Panel2", 558, 0, ReadoutPanelWidth, 445, tk::bvRaised);
     QWidget* p = Panel2;
     Label1 = CreateLabel(p, "Label1", 8, 8, QStringLiteral("Смещение:"));
     TrackBarY = CreateTrackBar(p, "TrackBarY", 8, 26, 137, 25);
@@ -210,7 +217,7 @@ void TForm1::BuildReadoutPanel()
     Bevel1 = CreateBevel(p, "Bevel1", 15, 299, 114, 65);
     LabelVC = CreateReadout(p, "LabelVC", 56, 320);
     Label11 = CreateLabel(p, "Label11", 104, 320, QStringLiteral("(m/sec)"));
-    Button1 = Create<tk::TButton>(p, "Button1", 24, 376, 97, 25);
+    Button1 = Create<tk::TButton>(p, "Button1", 24, 376, Button1Width, 25);
     Button1->SetCaption(QStringLiteral("Дополнительно"));
     DescribeReadoutPanel(*this);
 }
@@ -244,6 +251,25 @@ void TForm1::BuildControlPanel()
     setTabOrder(EInterval, ETimeScale);
     setTabOrder(ETimeScale, EHeight);
     DescribeControlPanel(*this);
+}
+
+// The speed buttons' captions, those the simulation gives BStart and BTimer
+// among them, "Дополнительно" and the unit labels, which may run up to the
+// readout panel's bevels. The labels over the bars have the panel's whole
+// width.
+QList<tk::TTextRoom> TForm1::TextRooms()
+{
+    QList<tk::TTextRoom> rooms;
+    for (const char* caption : {"Заново", "Старт", "Пауза", "Таймер", "Стоп", "Быстро", "Нормально", "Медлено",
+                                "Реально", "Максимум", "Выход"})
+        rooms.append({QString::fromUtf8(caption), SpeedButtonWidth - 2 * ButtonFrame});
+    rooms.append({QStringLiteral("Дополнительно"), Button1Width - 2 * ButtonFrame});
+    const int panelEdge = ReadoutPanelWidth - 2;
+    const std::pair<const char*, int> units[] = {
+        {"(km)", 120}, {"(m/sec)", 106}, {"(m/sec^2)", 94}, {"(min)", 118}, {"(m/sec)", 104}};
+    for (const auto& [caption, left] : units)
+        rooms.append({QString::fromUtf8(caption), panelEdge - left});
+    return rooms;
 }
 
 void TForm1::BuildTimer()

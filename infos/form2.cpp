@@ -12,7 +12,9 @@
 #include "toolkit/shape.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 
 TForm2* Form2 = nullptr;
@@ -62,21 +64,37 @@ tk::TShape* NewFrame(QWidget* Page, const char* Name, int Left, int Top, int Wid
     return shape;
 }
 
+// A layer name over the graph, with its bounds.
+struct TLayerLabel {
+    const char* Name;
+    const char* Caption;
+    QRect Bounds;
+};
+
+const TLayerLabel LayerLabels[] = {
+    {"Label1", "Кора", QRect(312, 144, 31, 13)},
+    {"Label2", "Мантия", QRect(232, 280, 44, 13)},
+    {"Label3", "Ядро", QRect(112, 168, 32, 13)},
+    {"Label4", "Внутр. ядро", QRect(16, 56, 65, 13)},
+};
+
 // The layer names over the graph: italic, transparent, so the graph shows
 // around the letters. The stored height of one pixel cannot be read, so they
 // keep the window's own 13-pixel line.
-tk::TLabel* NewLayerLabel(QWidget* Page, const char* Name, const QString& Caption, int Left,
-                          int Top, int Width, int Height)
+tk::TLabel* NewLayerLabel(QWidget* Page, const TLayerLabel& Design)
 {
     auto* label = new tk::TLabel(Page);
-    label->setObjectName(QLatin1String(Name));
+    label->setObjectName(QLatin1String(Design.Name));
     label->SetAutoSize(false);
-    label->SetCaption(Caption);
-    label->setGeometry(Left, Top, Width, Height);
+    label->SetCaption(QString::fromUtf8(Design.Caption));
+    label->setGeometry(Design.Bounds);
     label->setAutoFillBackground(false);
     label->setFont(tk::ItalicOf(Page->font()));
     return label;
 }
+
+// Every text page's box, and the explanation under the graph, are as wide.
+constexpr int TextBoxWidth = 345;
 
 tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
                           const QString& SpokenName)
@@ -92,7 +110,7 @@ tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, in
 // as its page is.
 tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& Text)
 {
-    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, 345, 457, Page->accessibleName());
+    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, TextBoxWidth, 457, Page->accessibleName());
     box->SetReadOnly(true);
     box->SetColor(tk::clBtnFace);
     box->SetLines(PageText(Text));
@@ -115,6 +133,18 @@ TForm2::TForm2(QWidget* Parent)
     PlaceOnMainMonitor();
     CreateComponents();
     tk::Guarded([this] { FormCreate(this); });
+}
+
+QList<tk::TTextRoom> TForm2::TextRooms()
+{
+    QList<tk::TTextRoom> rooms;
+    // The texts of all pages, the explanation under the graph among them.
+    for (const QFileInfo& text : QDir(QStringLiteral(":/texts")).entryInfoList(QDir::Files))
+        for (const QString& line : PageText(text.completeBaseName()))
+            rooms.append({line, tk::RichEditTextWidth(TextBoxWidth), tk::RichEditTabStop});
+    for (const TLayerLabel& label : LayerLabels)
+        rooms.append({QString::fromUtf8(label.Caption), label.Bounds.width()});
+    return rooms;
 }
 
 void TForm2::PlaceOnMainMonitor()
@@ -166,10 +196,10 @@ void TForm2::BuildGraphPage()
     Shape1 = NewFrame(TabSheet1, "Shape1", 240, 32, 105, 193, QStringLiteral("Рамка фрагмента"));
     Shape2 = NewFrame(TabSheet1, "Shape2", 344, 280, 9, 49, QStringLiteral("Рамка увеличенного участка"));
     Shape3 = NewFrame(TabSheet1, "Shape3", 8, 8, 345, 361, QStringLiteral("Рамка графика"));
-    Label1 = NewLayerLabel(TabSheet1, "Label1", QStringLiteral("Кора"), 312, 144, 31, 13);
-    Label2 = NewLayerLabel(TabSheet1, "Label2", QStringLiteral("Мантия"), 232, 280, 44, 13);
-    Label3 = NewLayerLabel(TabSheet1, "Label3", QStringLiteral("Ядро"), 112, 168, 32, 13);
-    Label4 = NewLayerLabel(TabSheet1, "Label4", QStringLiteral("Внутр. ядро"), 16, 56, 65, 13);
+    Label1 = NewLayerLabel(TabSheet1, LayerLabels[0]);
+    Label2 = NewLayerLabel(TabSheet1, LayerLabels[1]);
+    Label3 = NewLayerLabel(TabSheet1, LayerLabels[2]);
+    Label4 = NewLayerLabel(TabSheet1, LayerLabels[3]);
 }
 
 void TForm2::BuildTextPages()
@@ -178,7 +208,7 @@ void TForm2::BuildTextPages()
     RichEdit2 = NewTablePageBox(TabSheet3, "RichEdit2", QStringLiteral("temperature"));
     RichEdit3 = NewTablePageBox(TabSheet4, "RichEdit3", QStringLiteral("acceleration"));
     RichEdit4 = NewTablePageBox(TabSheet5, "RichEdit4", QStringLiteral("about"));
-    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, 345, 89, QStringLiteral("Пояснение к графику"));
+    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, TextBoxWidth, 89, QStringLiteral("Пояснение к графику"));
     RichEdit5->SetParentColor(true);
     RichEdit5->SetLines(PageText(QStringLiteral("graph")));
 }

@@ -5,6 +5,7 @@
 // hides it, so it keeps its page, typed text and plots.
 
 #include "plot/fob.h"
+#include "toolkit/fonts.h"
 
 #include <QWidget>
 
@@ -48,6 +49,9 @@ public:
 
     // Draws the two density plots, once, while the window is being created.
     void FormCreate(QObject* Sender);
+
+    // Every line of the text pages and every layer name, with its room.
+    static QList<tk::TTextRoom> TextRooms();
 
 private:
     void CreateComponents();

@@ -3,14 +3,21 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScreen>
 #include <QStringList>
+#include <QTextOption>
 
 namespace tk {
 
 namespace {
 
 constexpr int ProgramFontPixels = 11;
+// The designed font's text height, which the layout's lines are made for.
+constexpr int ProgramLineHeight = 13;
+// Below this a stand-in is no longer read with ease; it is used even where
+// a text does not fit.
+constexpr int SmallestStandInPixels = 7;
 
 // The family the font file registered, empty when it could not be loaded.
 QString& LoadedFamily()
@@ -29,11 +36,63 @@ QFont ScalableStandIn(int PixelSize)
     return scalable;
 }
 
+// Where fonts-wine puts the font.
+QString& FontFile()
+{
+    static QString file = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    return file;
+}
+
+// Blanks at the end of a line never wrap it: a text box lets them run past
+// its edge.
+QString WithoutTrailingBlanks(QString Text)
+{
+    while (Text.endsWith(QLatin1Char(' ')))
+        Text.chop(1);
+    return Text;
+}
+
+bool Fits(const QFont& Face, const QList<TTextRoom>& Texts)
+{
+    if (QFontMetrics(Face).height() > ProgramLineHeight)
+        return false;
+    const QFontMetricsF metrics(Face);
+    for (const TTextRoom& room : Texts) {
+        QTextOption layout;
+        if (room.TabStop > 0)
+            layout.setTabStopDistance(room.TabStop);
+        if (metrics.horizontalAdvance(WithoutTrailingBlanks(room.Text), layout) > room.Width)
+            return false;
+    }
+    return true;
+}
+
+// The sans-serif face that stands in for the designed one, at the largest
+// pixel size up to the designed size at which its lines are no taller and
+// every text fits its room. The faces on a system differ too much in width
+// for any one size to suit them all.
+QFont StandIn(const QList<TTextRoom>& MustFit)
+{
+    QFont face(QStringLiteral("sans-serif"));
+    face.setStyleHint(QFont::SansSerif);
+    for (int pixels = ProgramFontPixels; pixels >= SmallestStandInPixels; --pixels) {
+        face.setPixelSize(pixels);
+        if (Fits(face, MustFit))
+            return face;
+    }
+    return face;
+}
+
 } // namespace
 
 QString ProgramFontFile()
 {
-    return QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    return FontFile();
+}
+
+void SetProgramFontFile(const QString& Value)
+{
+    FontFile() = Value;
 }
 
 bool LoadProgramFont()
@@ -47,15 +106,12 @@ bool LoadProgramFont()
     return loaded;
 }
 
-QFont ProgramFont()
+QFont ProgramFont(const QList<TTextRoom>& MustFit)
 {
+    if (!LoadProgramFont())
+        return StandIn(MustFit);
     QFont font;
-    if (LoadProgramFont()) {
-        font.setFamily(LoadedFamily());
-    } else {
-        font.setFamily(QStringLiteral("sans-serif"));
-        font.setStyleHint(QFont::SansSerif);
-    }
+    font.setFamily(LoadedFamily());
     font.setPixelSize(ProgramFontPixels);
     return font;
 }

@@ -2,22 +2,36 @@
 // The program's font: "MS Sans Serif" at 8 points (11 pixels, 13-pixel
 // lines), the font the window layout was measured in. A free re-creation
 // ships with Debian's fonts-wine; fontconfig skips it as a bitmap font, so it
-// is loaded from its file. Without it a sans-serif font of the same pixel
-// size stands in.
+// is loaded from its file. Without it a sans-serif font stands in, at the
+// size at which the windows' texts fit their controls.
 
 #include <QFont>
+#include <QList>
 #include <QString>
 
 namespace tk {
 
-// Where fonts-wine puts the font.
+// Where the font is loaded from: where fonts-wine puts it. Tests set
+// another place, before anything loads the font, to run the program as
+// without the package.
 QString ProgramFontFile();
+void SetProgramFontFile(const QString& Value);
 
 // Loads the font once; false when its file is missing or unreadable.
 bool LoadProgramFont();
 
-// The font to use (the fallback when LoadProgramFont failed).
-QFont ProgramFont();
+// A text that a window must show whole on one line, and the width it has
+// there. Tabs in it go to stops TabStop pixels apart.
+struct TTextRoom {
+    QString Text;
+    int Width = 0;
+    int TabStop = 0;
+};
+
+// The font to use. When LoadProgramFont fails, a sans-serif font at the
+// largest size, up to the designed one, at which its lines are no taller
+// than the designed 13 pixels and each of MustFit fits its width.
+QFont ProgramFont(const QList<TTextRoom>& MustFit = {});
 
 // On a scaled screen Qt draws a bitmap font's glyphs at their design size
 // with scaled spacing wherever it lays text out itself (edits, text boxes,

@@ -1,8 +1,9 @@
 #pragma once
 // The platform's information box: caption "Information", the information
 // icon, the text and one "OK" button that Enter and Esc both take, centred
-// on the screen. A carriage return starts a new line; tabs go to the next
-// tab stop, so tab-separated label and value pairs line up in columns.
+// on the screen. A carriage return starts a new line, and no line wraps;
+// tabs go to the next tab stop, so tab-separated label and value pairs line
+// up in columns, in whichever face the box shows.
 
 #include <QString>
 

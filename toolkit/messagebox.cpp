@@ -1,28 +1,12 @@
 #include "toolkit/messagebox.h"
 
-#include <QMessageBox>
+#include "toolkit/centredbox.h"
+
 #include <QPushButton>
-#include <QScreen>
 
 namespace tk {
 
 namespace {
-
-// Qt would centre a box over the active window; ours stand in the middle of
-// the screen.
-class TScreenCentredBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* Event) override
-    {
-        QMessageBox::showEvent(Event);
-        QRect place = frameGeometry();
-        place.moveCenter(screen()->availableGeometry().center());
-        move(place.topLeft());
-    }
-};
 
 QString CaptionOf(TMsgDlgType DlgType)
 {

@@ -16,7 +16,7 @@ TRichEdit::TRichEdit(QWidget* Parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabStopDistance(RichEditTabStop);
     // The text starts right inside the border, as in the platform's box.
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(RichEditMargin);
     SetWordWrap(true);
     ApplyColor();
 }

@@ -46,4 +46,14 @@ private:
 // The box's default tab stop: half an inch at 96 dots per inch.
 constexpr int RichEditTabStop = 48;
 
+// The sunken border's width, and the margin between it and the text.
+constexpr int RichEditBorder = 2;
+constexpr int RichEditMargin = 1;
+
+// The width a box AWidth pixels wide lays its lines out in.
+constexpr int RichEditTextWidth(int AWidth)
+{
+    return AWidth - 2 * (RichEditBorder + RichEditMargin);
+}
+
 } // namespace tk
