@@ -43,6 +43,9 @@ void CommitSpinEdit(tk::TEdit* edit, tk::TUpDown* upDown, QChar key, QString& sa
     } else if (key == kEnter) {
         // The whole typed value is brought within the control's range.
         upDown->SetPosition(tk::StrToInt(edit->Text()));
+        // The edit shows the value the control holds, even when it was
+        // already that value ("007" shows "7").
+        upDown->ShowPosition();
         savedText = edit->Text();
     }
 }

@@ -175,6 +175,36 @@ private slots:
         }
     }
 
+    // A preset leaves a spin control that already has its value alone: the
+    // text being typed there stays, and leaving the edit still restores the
+    // saved text.
+    void aPresetLeavesAValueItAlreadyHas_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("key R") << true;
+        QTest::newRow("button Реально") << false;
+    }
+    void aPresetLeavesAValueItAlreadyHas()
+    {
+        QFETCH(bool, byKey);
+        QTest::mouseClick(f->BReal, Qt::LeftButton);
+        for (tk::TEdit* edit : {f->ETimeScale, f->EInterval}) {
+            testing::ClickInto(edit);
+            const QString saved = f->SavedText();
+            testing::TypeInto(edit, QStringLiteral("77"));
+            if (byKey)
+                QTest::keyClick(edit, Qt::Key_R);
+            else
+                QTest::mouseClick(f->BReal, Qt::LeftButton);
+            QCOMPARE(edit->Text(), QStringLiteral("77"));
+            QCOMPARE(f->SavedText(), saved);
+            QCOMPARE(f->Timer1->Interval(), 1000);
+            QCOMPARE(f->GravityY1->DeltaTime(), 1.0);
+            QTest::keyClick(edit, Qt::Key_Escape);
+            QCOMPARE(edit->Text(), saved);
+        }
+    }
+
     void escapeAndLeavingRestoreTheSavedText()
     {
         testing::ClickInto(f->ETimeScale);

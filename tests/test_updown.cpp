@@ -119,24 +119,36 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("held");
         QTest::addColumn<int>("notifications");
-        QTest::newRow("within") << 7 << 7 << 1;
-        QTest::newRow("above") << 100000 << 100 << 1;
-        QTest::newRow("below") << -100000 << 1 << 1;
-        QTest::newRow("the value it has") << 10 << 10 << 0;
-        QTest::newRow("above, while at the top") << 101 << 100 << 1;
+        QTest::addColumn<QString>("text");
+        QTest::newRow("within") << 7 << 7 << 1 << "7";
+        QTest::newRow("above") << 100000 << 100 << 1 << "100";
+        QTest::newRow("below") << -100000 << 1 << 1 << "1";
+        // The value it already has changes nothing, what was typed included.
+        QTest::newRow("the value it has") << 10 << 10 << 0 << "abc";
+        QTest::newRow("above, while at the top") << 101 << 100 << 1 << "100";
     }
     void settingAValueClampsItAndRewritesTheEdit()
     {
         QFETCH(int, value);
         QFETCH(int, held);
         QFETCH(int, notifications);
+        QFETCH(QString, text);
         SpinControl spin(1, 100, 1, 10);
-        // What the user typed is replaced by the value held, changed or not.
+        // What the user typed is replaced by the value held when it changes.
         spin.edit->SetText(QStringLiteral("abc"));
         spin.upDown->SetPosition(value);
         QCOMPARE(spin.upDown->Position(), held);
-        QCOMPARE(spin.edit->Text(), tk::IntToStr(held));
+        QCOMPARE(spin.edit->Text(), text);
         QCOMPARE(spin.notified.size(), notifications);
+    }
+
+    void arrowsAtABoundShowTheHeldValue()
+    {
+        SpinControl spin(1, 100, 1, 100);
+        spin.edit->SetText(QStringLiteral("77"));
+        spin.PressArrowKey(true);
+        QCOMPARE(spin.edit->Text(), QStringLiteral("100"));
+        QVERIFY(spin.notified.isEmpty());
     }
 
     void stepsFromTheHeldValueNotTheTypedText()

@@ -32,12 +32,12 @@ TUpDown::TUpDown(QWidget* Parent)
 void TUpDown::SetPosition(int Value)
 {
     const int held = std::clamp(Value, FMin, FMax);
-    const bool changed = held != FPosition;
+    if (held == FPosition)
+        return;
     FPosition = held;
     ShowPosition();
-    if (changed)
-        NotifyValueChanged(this, FPosition);
-    if (changed && OnChanging) {
+    NotifyValueChanged(this, FPosition);
+    if (OnChanging) {
         bool allowChange = true;
         Guarded([this, &allowChange] { OnChanging(this, allowChange); });
     }
@@ -61,6 +61,7 @@ void TUpDown::Step(int Direction)
     // Computed in 64 bits so that a step near the int range cannot overflow.
     const long long next = static_cast<long long>(FPosition) + Direction * static_cast<long long>(FIncrement);
     SetPosition(static_cast<int>(std::clamp<long long>(next, FMin, FMax)));
+    ShowPosition();
 }
 
 bool TUpDown::eventFilter(QObject* Watched, QEvent* Event)

@@ -24,9 +24,13 @@ public:
     explicit TUpDown(QWidget* Parent = nullptr);
 
     int Position() const { return FPosition; }
-    // Clamps Value into [Min, Max], always rewrites the associate's text and
-    // notifies when the held value changed.
+    // Clamps Value into [Min, Max]; when that changes the held value, shows
+    // it in the associate and notifies. The value it already has changes
+    // nothing, the associate's text included.
     void SetPosition(int Value);
+    // Writes the held value into the associate, as a commit in the edit and
+    // the arrows do whether or not the value changed.
+    void ShowPosition();
 
     int Min() const { return FMin; }
     void SetMin(int Value) { FMin = Value; }
@@ -57,7 +61,6 @@ private:
     enum TArrow { arNone, arUp, arDown };
     QRect ArrowRect(TArrow Arrow) const;
     void RepeatStep();
-    void ShowPosition();
 
     int FMin = 0;
     int FMax = 100;
