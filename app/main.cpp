@@ -8,7 +8,12 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The program takes no command line. Qt gets only the program's name, so
+    // that its own options (-reverse, -stylesheet FILE, -platform) do not act.
+    char fallbackName[] = "earth-tunnel";
+    char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
     SetUpApplication();
     CreateWindows();
     Form1->show();
