@@ -106,6 +106,14 @@ void Describe(QWidget* Control, const QString& Name, const QString& Description 
         Control->setAccessibleDescription(Description);
 }
 
+// A speed button is spoken by its caption, whatever it shows now, and the
+// key that does the same.
+void DescribeButton(tk::TSpeedButton* Button, const QString& Key, const QString& Description)
+{
+    Button->SetKeyName(Key);
+    Button->setAccessibleDescription(Description);
+}
+
 // An up-down is spoken as a spin box of its edit's quantity.
 void DescribeUpDown(tk::TUpDown* UpDown)
 {
@@ -149,11 +157,11 @@ void DescribeReadoutPanel(TForm1& Form)
 void DescribeControlPanel(TForm1& Form)
 {
     Describe(Form.Panel3, QStringLiteral("Управление"));
-    Describe(Form.SpeedButton2, QStringLiteral("Заново (A)"),
-             QStringLiteral("Возвращает тело на начальную высоту и обнуляет время"));
-    Describe(Form.BStart, QStringLiteral("Старт/пауза (P)"), QStringLiteral("Запускает и останавливает движение"));
-    Describe(Form.BTimer, QStringLiteral("Таймер (T)"),
-             QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
+    DescribeButton(Form.SpeedButton2, QStringLiteral("A"),
+                   QStringLiteral("Возвращает тело на начальную высоту и обнуляет время"));
+    DescribeButton(Form.BStart, QStringLiteral("P"), QStringLiteral("Запускает и останавливает движение"));
+    DescribeButton(Form.BTimer, QStringLiteral("T"),
+                   QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
     Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×10 мс"),
              QStringLiteral("Как часто обновляется картина; Enter применяет"));
     DescribeUpDown(Form.UDInterval);
@@ -161,16 +169,14 @@ void DescribeControlPanel(TForm1& Form)
              QStringLiteral("Сколько модельного времени проходит за одно обновление; Enter применяет"));
     DescribeUpDown(Form.UDTimeScale);
     const QString preset = QStringLiteral("Ставит интервал таймера и шаг модельного времени: ");
-    Describe(Form.BFast, QStringLiteral("Быстро (F)"), preset + QStringLiteral("быстрое движение"));
-    Describe(Form.BNormal, QStringLiteral("Нормально (N)"), preset + QStringLiteral("обычное движение"));
-    Describe(Form.BSlow, QStringLiteral("Медленно (S)"), preset + QStringLiteral("медленное движение"));
-    Describe(Form.BReal, QStringLiteral("Реально (R)"),
-             preset + QStringLiteral("модельное время идёт как настоящее"));
+    DescribeButton(Form.BFast, QStringLiteral("F"), preset + QStringLiteral("быстрое движение"));
+    DescribeButton(Form.BNormal, QStringLiteral("N"), preset + QStringLiteral("обычное движение"));
+    DescribeButton(Form.BSlow, QStringLiteral("S"), preset + QStringLiteral("медленное движение"));
+    DescribeButton(Form.BReal, QStringLiteral("R"), preset + QStringLiteral("модельное время идёт как настоящее"));
     Describe(Form.EHeight, QStringLiteral("Начальная высота, км"),
              QStringLiteral("Расстояние от центра, с которого тело падает; Enter применяет"));
-    Describe(Form.BMax, QStringLiteral("Максимум (M)"), QStringLiteral("Начальная высота — поверхность планеты"));
-    Describe(Form.SpeedButton1, QStringLiteral("Выход (X)"),
-             QStringLiteral("Закрывает программу после подтверждения"));
+    DescribeButton(Form.BMax, QStringLiteral("M"), QStringLiteral("Начальная высота — поверхность планеты"));
+    DescribeButton(Form.SpeedButton1, QStringLiteral("X"), QStringLiteral("Закрывает программу после подтверждения"));
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "infos/form2.h"
 #include "toolkit/numbers.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/speedbutton.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -49,6 +51,8 @@ private slots:
     void everyReachableOrReadableControlIsNamed();
     void readoutsFollowTheMotion();
     void upDownsAreSpinBoxes();
+    void speedButtonsAreSpokenAsTheyShow();
+    void stateButtonsSayWhatTheyShowNow();
 };
 
 void TestAccessibility::controlsHaveRussianNames_data()
@@ -76,11 +80,11 @@ void TestAccessibility::controlsHaveRussianNames_data()
     row("Form1", "TrackBarA", "Ускорение, шкала", QAccessible::Slider);
     // The buttons with what they do and their letter; the captions stay.
     row("Form1", "SpeedButton2", "Заново (A)", QAccessible::Button);
-    row("Form1", "BStart", "Старт/пауза (P)", QAccessible::Button);
+    row("Form1", "BStart", "Старт (P)", QAccessible::Button);
     row("Form1", "BTimer", "Таймер (T)", QAccessible::Button);
     row("Form1", "BFast", "Быстро (F)", QAccessible::Button);
     row("Form1", "BNormal", "Нормально (N)", QAccessible::Button);
-    row("Form1", "BSlow", "Медленно (S)", QAccessible::Button);
+    row("Form1", "BSlow", "Медлено (S)", QAccessible::Button);
     row("Form1", "BReal", "Реально (R)", QAccessible::Button);
     row("Form1", "BMax", "Максимум (M)", QAccessible::Button);
     row("Form1", "SpeedButton1", "Выход (X)", QAccessible::Button);
@@ -213,6 +217,34 @@ void TestAccessibility::upDownsAreSpinBoxes()
     QCOMPARE(form->EInterval->Text(), tk::IntToStr(before + 1));
     accessible->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     QCOMPARE(form->Timer1->Interval(), before * 10);
+}
+
+// A speed button's spoken name is the caption as written on it, and its key.
+void TestAccessibility::speedButtonsAreSpokenAsTheyShow()
+{
+    testing::Program program;
+    for (tk::TSpeedButton* button : program.Main()->findChildren<tk::TSpeedButton*>()) {
+        const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(button->Caption() + QStringLiteral(" (")), qPrintable(name));
+        QVERIFY2(QRegularExpression(QStringLiteral(" \\([A-Z]\\)$")).match(name).hasMatch(), qPrintable(name));
+    }
+}
+
+// Running or paused, measuring or not: the state buttons say which. (Qt
+// announces a changed name to a screen reader's bridge; the offscreen
+// platform has none.)
+void TestAccessibility::stateButtonsSayWhatTheyShowNow()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    auto nameOf = [](QWidget* button) { return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name); };
+    QTest::keyClick(form->Panel1, Qt::Key_P);
+    QCOMPARE(nameOf(form->BStart), QStringLiteral("Пауза (P)"));
+    QTest::keyClick(form->Panel1, Qt::Key_T);
+    QCOMPARE(nameOf(form->BTimer), QStringLiteral("Стоп (T)"));
+    QTest::keyClick(form->Panel1, Qt::Key_A);
+    QCOMPARE(nameOf(form->BStart), QStringLiteral("Старт (P)"));
+    QCOMPARE(nameOf(form->BTimer), QStringLiteral("Таймер (T)"));
 }
 
 QTEST_MAIN(TestAccessibility)

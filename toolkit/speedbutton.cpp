@@ -15,6 +15,26 @@ TSpeedButton::TSpeedButton(QWidget* Parent)
     connect(this, &QPushButton::clicked, this, &TSpeedButton::Click);
 }
 
+void TSpeedButton::SetCaption(const QString& Value)
+{
+    setText(Value);
+    Name();
+}
+
+void TSpeedButton::SetKeyName(const QString& Value)
+{
+    FKeyName = Value;
+    Name();
+}
+
+void TSpeedButton::Name()
+{
+    // Qt announces a changed accessible name to a screen reader.
+    const QString name = FKeyName.isEmpty() ? text() : text() + QStringLiteral(" (") + FKeyName + QLatin1Char(')');
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
 void TSpeedButton::Click()
 {
     if (FAction)

@@ -20,7 +20,14 @@ public:
     explicit TSpeedButton(QWidget* Parent = nullptr);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& Value) { setText(Value); }
+    // The spoken name follows the caption, so a screen reader hears what
+    // the button shows now ("Пауза" once running); the change is announced.
+    void SetCaption(const QString& Value);
+
+    // The key that does what the button does, spoken after the caption:
+    // "Старт (P)".
+    QString KeyName() const { return FKeyName; }
+    void SetKeyName(const QString& Value);
 
     TAction* Action() const { return FAction; }
     void SetAction(TAction* Value) { FAction = Value; }
@@ -32,8 +39,10 @@ protected:
 
 private:
     void Click();
+    void Name();
 
     QPointer<TAction> FAction;
+    QString FKeyName;
 };
 
 } // namespace tk
