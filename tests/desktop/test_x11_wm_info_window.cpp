@@ -1,0 +1,83 @@
+// The information window under a window manager, opened with real clicks on
+// "Дополнительно": one window, in front and active, brought forward again
+// when another window covers it, reopened on the page it was closed on.
+#include "earth/form1.h"
+#include "infos/form2.h"
+#include "support/program.h"
+#include "support/xdo.h"
+#include "toolkit/pagecontrol.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// The program's windows from the bottom of the stack to the top, as the
+// window manager keeps them.
+QList<WId> Stacking()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished();
+    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
+    QList<WId> windows;
+    for (const QString& id : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        windows << id.trimmed().toULongLong(nullptr, 16);
+    return windows;
+}
+
+bool OnTop(QWidget* window)
+{
+    const QList<WId> stack = Stacking();
+    return !stack.isEmpty() && stack.last() == window->winId();
+}
+
+} // namespace
+
+class TestX11WmInfoWindow : public testing::ProgramTest {
+    Q_OBJECT
+
+private slots:
+    void theButtonOpensItInFront()
+    {
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(Form2->isActiveWindow());
+        QTRY_VERIFY(OnTop(Form2));
+        QCOMPARE(Form2->PageControl1->ActivePageIndex(), 0);
+        int windows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows += widget->isVisible() && qobject_cast<TForm2*>(widget) ? 1 : 0;
+        QCOMPARE(windows, 1);
+    }
+
+    void theButtonBringsItForwardAgain()
+    {
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(OnTop(Form2));
+        // The main window is clicked and covers it.
+        Form2->move(f->geometry().topLeft() + QPoint(40, 40));
+        QVERIFY(testing::XClick(f->Label10));
+        QTRY_VERIFY(OnTop(f));
+        QTRY_VERIFY(f->isActiveWindow());
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(OnTop(Form2));
+        QTRY_VERIFY(Form2->isActiveWindow());
+    }
+
+    void closedByItsCloseBoxItReopensOnItsPage()
+    {
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(Form2->isActiveWindow());
+        Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
+        QVERIFY(testing::XKey(QStringLiteral("alt+F4")));
+        QTRY_VERIFY(!Form2->isVisible());
+        QVERIFY(f->isVisible());
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(Form2->isActiveWindow());
+        QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
+    }
+};
+
+QTEST_MAIN(TestX11WmInfoWindow)
+#include "test_x11_wm_info_window.moc"
