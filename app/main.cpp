@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     char fallbackName[] = "earth-tunnel";
     char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
+    ChoosePlatform();
     QApplication application(qtArgumentCount, qtArguments);
     SetUpApplication();
     CreateWindows();

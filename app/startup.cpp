@@ -13,6 +13,18 @@ QString ProgramTitle()
     return QStringLiteral("Земля - колебания тела в гавитационном поле");
 }
 
+void ChoosePlatform()
+{
+    // The windows are placed and sized to the pixel, and they are placed on
+    // the screen themselves; a Wayland compositor places windows as it likes,
+    // keeps no box above its window without a protocol Qt 6.4 lacks, and
+    // Qt's own title bars there garble the captions. Under XWayland the
+    // program behaves as on X11, so X is preferred where it is there; a
+    // platform the user chose is kept.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 void SetUpApplication()
 {
     tk::SetApplicationTitle(ProgramTitle());

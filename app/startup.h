@@ -7,6 +7,10 @@
 // The title of the running program; it captions the error box.
 QString ProgramTitle();
 
+// Before the QApplication exists: where the user chose no platform and an X
+// server is there, the program runs through X, falling back to Wayland.
+void ChoosePlatform();
+
 // Application-wide settings, once the QApplication exists: the title, the
 // program's font and the icon.
 void SetUpApplication();

@@ -27,6 +27,9 @@ TForm1::TForm1()
 void TForm1::BuildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
+    // A window of fixed size offers no maximize.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Земля - колебания тела в грвитационном поле"));
     // The window's font is the application's (set at start-up); setting it
     // here too would override the text controls' own on a scaled screen.

@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/centredbox.h"
 #include "toolkit/errors.h"
 
 #include <QMessageBox>
@@ -36,7 +37,7 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message));
+    TScreenCentredBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message));
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

@@ -1,8 +1,26 @@
 #include "toolkit/centredbox.h"
 
+#include <QApplication>
 #include <QScreen>
 
 namespace tk {
+
+namespace {
+
+QWidget* OwnerWindow()
+{
+    QWidget* active = QApplication::activeWindow();
+    return active ? active->window() : nullptr;
+}
+
+} // namespace
+
+TScreenCentredBox::TScreenCentredBox(QMessageBox::Icon Icon, const QString& Title, const QString& Text)
+    : QMessageBox(Icon, Title, Text, QMessageBox::NoButton, OwnerWindow(),
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint)
+{
+}
 
 void TScreenCentredBox::showEvent(QShowEvent* Event)
 {

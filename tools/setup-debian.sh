@@ -3,10 +3,11 @@
 # need, when they are missing. Uses sudo unless we are root.
 set -eu
 
-# The last line: a real X server with a window manager and the tools that
-# drive it, for the tests with real input.
+# The last line: a real X server with a window manager, a Wayland compositor
+# with Qt's Wayland plugin, and the tools that drive them, for the tests with
+# real input.
 PACKAGES="g++ make cmake qt6-base-dev libgl-dev fonts-wine desktop-file-utils appstream
-  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl"
+  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston qt6-wayland"
 
 missing=""
 for package in $PACKAGES; do

@@ -61,6 +61,14 @@ if [ -n "$with_wm" ]; then
   done
 fi
 
+# Under AddressSanitizer: libxkbcommon-x11 copies the keymap's atom names
+# with strndup from buffers that are not NUL-terminated, which the strict
+# string checks take for an overflow in that library.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export ASAN_OPTIONS
+fi
+
 status=0
 QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit "$status"

@@ -1,0 +1,93 @@
+#!/bin/sh
+# Which platform the real program runs on when an X server and a Wayland
+# compositor are both there, as on a GNOME or Plasma desktop with XWayland:
+# X unless the user chose Wayland. Runs inside x11-session.sh (DISPLAY set);
+# starts a headless weston. Exits 77 (skipped) without weston or Qt's
+# Wayland plugin.
+set -eu
+program="$1"
+
+if ! command -v weston >/dev/null 2>&1; then
+  echo "SKIPPED: weston is not installed; tools/test.sh installs it"
+  exit 77
+fi
+if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
+  echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"
+  exit 77
+fi
+
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+export XDG_RUNTIME_DIR="$work"
+export XDG_SESSION_TYPE=wayland
+export WAYLAND_DISPLAY=wayland-test
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$work/$WAYLAND_DISPLAY" ] && break
+  sleep 0.1
+done
+if [ ! -S "$work/$WAYLAND_DISPLAY" ]; then
+  echo "SKIPPED: weston did not start:"
+  cat "$work/weston.log"
+  exit 77
+fi
+
+caption="Земля - колебания тела в грвитационном поле"
+failed=0
+
+# Starts the program with the given platform choice (empty: none) and
+# reports whether its main window came up on the X server.
+on_x() {
+  if [ -n "$1" ]; then
+    env QT_QPA_PLATFORM="$1" "$program" >"$work/program.log" 2>&1 &
+  else
+    env -u QT_QPA_PLATFORM "$program" >"$work/program.log" 2>&1 &
+  fi
+  app_pid=$!
+  found=1
+  for _ in $(seq 50); do
+    if xdotool search --name "$caption" >/dev/null 2>&1; then
+      found=0
+      break
+    fi
+    sleep 0.1
+  done
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "the program ended; it printed:"
+    cat "$work/program.log"
+    app_pid=""
+    return 2
+  fi
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+  return $found
+}
+
+status=0
+on_x "" || status=$?
+if [ "$status" -eq 0 ]; then
+  echo "PASS: no platform chosen: the program runs through X"
+else
+  echo "FAIL: no platform chosen: the main window did not come up on the X server"
+  failed=1
+fi
+
+status=0
+on_x wayland || status=$?
+if [ "$status" -eq 1 ]; then
+  echo "PASS: Wayland chosen: the program runs, and not through X"
+else
+  echo "FAIL: Wayland chosen: the program went to the X server or ended ($status)"
+  failed=1
+fi
+exit $failed
