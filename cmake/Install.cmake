@@ -10,7 +10,7 @@ get_filename_component(earth_tunnel_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE
 set(earth_tunnel_packaging "${earth_tunnel_root}/packaging")
 # AppStream looks the entry up by its component id, so the installed file
 # bears the id that earth-tunnel.metainfo.xml declares.
-set(earth_tunnel_appstream_id "ru.earthtunnel.EarthTunnel")
+set(earth_tunnel_appstream_id "ru.earthtunnel.earth_tunnel")
 
 # The software-centre entry carries its own release list; a version bump that
 # forgets it would ship a package whose metadata names the old version.
