@@ -1,15 +1,18 @@
 #!/bin/sh
-# Builds the .deb and proves it on a clean Debian bookworm: installs it into a
-# copy of a minimal chroot, lists what it installed and starts the program
-# from its menu entry's Exec line on Qt's offscreen platform.
+# Builds the .deb, checks it with lintian and proves it on a clean Debian
+# bookworm: installs it into a copy of a minimal chroot, lists what it
+# installed and starts the program from its menu entry's Exec line on Qt's
+# offscreen platform.
 #
 #   tools/check-package.sh [--no-install-recommends]
 #
-# Needs root (chroot, mount) and network to the Debian archive. Environment:
+# Needs root (chroot, mount, installing debootstrap and lintian when they are
+# missing) and network to the Debian archive. Environment:
 #   BUILD_DIR   build folder                 (default: build-package)
 #   BASE_ROOT   clean bookworm chroot, kept as it is; made by debootstrap
 #               (minbase) when missing       (default: /tmp/bookworm)
 #   WORK_ROOT   throw-away copy it works in  (default: /tmp/bookworm-pkg)
+#   JOBS        parallel compile jobs        (default: nproc)
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -22,13 +25,57 @@ ALIVE_SECONDS=3
 
 step() { printf '\n== %s\n' "$*"; }
 
+install_host_tools() {
+  missing=""
+  for package in debootstrap lintian; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+      missing="$missing $package"
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  step "install$missing"
+  apt-get update
+  # shellcheck disable=SC2086 # the package list is meant to split
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
+
 build_package() {
   step "build and package"
   cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-  cmake --build "$BUILD_DIR" --target earth-tunnel -j "$(nproc)"
+  cmake --build "$BUILD_DIR" --target earth-tunnel -j "${JOBS:-$(nproc)}"
   rm -f "$BUILD_DIR"/earth-tunnel_*.deb
   cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR"
   dpkg-deb --info "$BUILD_DIR"/earth-tunnel_*.deb
+}
+
+# Every tag lintian knows, overridden ones shown too; an error or a warning
+# that packaging/lintian-overrides does not explain fails the check. Lintian
+# does not want to run as root: it runs as nobody, on a copy it can read.
+run_lintian() {
+  step "lintian"
+  copy=$(mktemp -d)
+  cp "$BUILD_DIR"/earth-tunnel_*.deb "$copy/"
+  chmod -R a+rX "$copy"
+  status=0
+  if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
+    report=$(cd / && runuser -u nobody -- env HOME=/nonexistent \
+      lintian --display-info --pedantic --show-overrides --fail-on none \
+      "$copy"/earth-tunnel_*.deb) || status=$?
+  else
+    report=$(lintian --display-info --pedantic --show-overrides --fail-on none \
+      "$copy"/earth-tunnel_*.deb) || status=$?
+  fi
+  rm -rf "$copy"
+  if [ -n "$report" ]; then printf '%s\n' "$report"; fi
+  if [ "$status" -ne 0 ]; then
+    echo "FAIL: lintian exited with $status"
+    return 1
+  fi
+  if printf '%s\n' "$report" | grep -q '^[EW]: '; then
+    echo "FAIL: lintian reports errors or warnings"
+    return 1
+  fi
+  echo "OK: no lintian errors or warnings"
 }
 
 # The validators are not build dependencies: run them where they are installed.
@@ -96,7 +143,9 @@ start_from_menu_entry() {
 }
 
 trap release_work_root EXIT
+install_host_tools
 build_package
+run_lintian
 validate_metadata
 make_work_root
 install_package
