@@ -1,0 +1,162 @@
+#include "physics/layered_fall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace phys {
+
+namespace {
+
+// Time steps per radian of the fastest swing the planet allows (about 2.6 s
+// in the Earth). RK4's error goes as the fourth power of the step, the table
+// lookup's as the fourth power of the spacing: this keeps the transit time
+// within about 1e-11 of itself and the looked-up speed within 1e-9, far
+// inside what teaching needs, with a fall from the surface in 440 steps.
+constexpr double StepsPerRadian = 100;
+
+// How close to a layer boundary (relative to the start height) a step must
+// end to count as ending on it.
+constexpr double LandingTolerance = 1e-12;
+
+struct TState {
+    double Y;
+    double V;
+};
+
+// The falling body within one shell: y'' = -g(y) by that shell's own formula,
+// which is smooth, so each step keeps RK4's order.
+class TShellFall {
+public:
+    TShellFall(const TGravityField& Field, std::size_t Shell)
+        : FField(Field)
+        , FShell(Shell)
+    {
+    }
+
+    double Acceleration(double Y) const { return -FField.AccelerationInShell(FShell, Y); }
+
+    // One classical Runge-Kutta step of length H.
+    TState Step(TState S, double H) const
+    {
+        const double v1 = S.V;
+        const double a1 = Acceleration(S.Y);
+        const double v2 = S.V + H / 2 * a1;
+        const double a2 = Acceleration(S.Y + H / 2 * v1);
+        const double v3 = S.V + H / 2 * a2;
+        const double a3 = Acceleration(S.Y + H / 2 * v2);
+        const double v4 = S.V + H * a3;
+        const double a4 = Acceleration(S.Y + H * v3);
+        return {S.Y + H / 6 * (v1 + 2 * v2 + 2 * v3 + v4), S.V + H / 6 * (a1 + 2 * a2 + 2 * a3 + a4)};
+    }
+
+    // The length of the step from S that ends at the radius Boundary, which
+    // the step of length H passes: Newton's method on the step length, kept
+    // inside the bracket [0, H] by bisection.
+    double StepLengthOnto(TState S, double H, double Boundary, double Tolerance) const
+    {
+        double shortOf = 0.0;
+        double past = H;
+        double length = H * (S.Y - Boundary) / (S.Y - Step(S, H).Y);
+        for (int iteration = 0; iteration < 100; ++iteration) {
+            const TState end = Step(S, length);
+            const double miss = end.Y - Boundary;
+            if (std::fabs(miss) <= Tolerance)
+                break;
+            (miss > 0 ? shortOf : past) = length;
+            const double newton = length - miss / end.V;
+            length = newton > shortOf && newton < past ? newton : (shortOf + past) / 2;
+        }
+        return length;
+    }
+
+private:
+    const TGravityField& FField;
+    std::size_t FShell;
+};
+
+// Cubic Hermite interpolation on [0, 1] between values F0, F1 with slopes D0,
+// D1 (already scaled to the unit interval).
+double Hermite(double U, double F0, double D0, double F1, double D1)
+{
+    const double w = 1 - U;
+    return w * w * ((1 + 2 * U) * F0 + U * D0) + U * U * ((3 - 2 * U) * F1 - w * D1);
+}
+
+} // namespace
+
+TLayeredFall::TLayeredFall(double Y0, const TGravityField& Field)
+    : FField(Field)
+{
+    if (!(Y0 > 0 && Y0 <= Field.Radius()))
+        throw std::invalid_argument("the start height must lie above the centre and within the planet");
+
+    // |dg/dr| <= 4 pi G rho: no swing in this planet is faster than this.
+    const double fastest = std::sqrt(4 * std::numbers::pi * Field.G() * Field.GreatestDensity());
+    const double step = 1 / (StepsPerRadian * fastest);
+
+    FFall.push_back({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
+    // Shell by shell inwards, each ending on its inner boundary, so that no
+    // step straddles a jump of the density.
+    for (std::size_t shell = Field.ShellOf(Y0) + 1; shell-- > 0;)
+        FallThroughShell(shell, step, LandingTolerance * Y0);
+}
+
+void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Tolerance)
+{
+    const TShellFall fall(FField, Shell);
+    const double inner = FField.Shells()[Shell].Inner;
+    TState state{FFall.back().Y, FFall.back().V};
+    double t = FFall.back().T;
+    while (state.Y != inner) {
+        double length = Step;
+        TState next = fall.Step(state, length);
+        if (next.Y - inner <= Tolerance) {
+            if (next.Y < inner) {
+                length = fall.StepLengthOnto(state, Step, inner, Tolerance);
+                next = fall.Step(state, length);
+            }
+            next.Y = inner;
+        }
+        t += length;
+        state = next;
+        FFall.push_back({t, state.Y, state.V, fall.Acceleration(state.Y)});
+    }
+}
+
+TMotionState TLayeredFall::FallAt(double T) const
+{
+    const double t = std::clamp(T, 0.0, FallTime());
+    const auto after = std::upper_bound(FFall.begin() + 1, FFall.end() - 1, t,
+                                        [](double time, const TNode& node) { return time < node.T; });
+    const TNode& from = *(after - 1);
+    const TNode& to = *after;
+    const double span = to.T - from.T;
+    const double u = (t - from.T) / span;
+    return {Hermite(u, from.Y, from.V * span, to.Y, to.V * span),
+            Hermite(u, from.V, from.A * span, to.V, to.A * span), 0.0};
+}
+
+TMotionState TLayeredFall::At(double T) const
+{
+    // A period in quarters: 0 is the fall to the centre, 1 the rise to the far
+    // pole, that fall run backwards on the other side; 2 and 3, the way back,
+    // are 0 and 1 mirrored through the centre.
+    const double period = Period();
+    const double quarter = FallTime();
+    const double phase = std::clamp(T - period * std::floor(T / period), 0.0, period);
+    const int whichQuarter = std::min(int(phase / quarter), 3);
+    const double intoQuarter = phase - whichQuarter * quarter;
+
+    const bool backwards = whichQuarter == 1 || whichQuarter == 3;
+    const double side = whichQuarter == 1 || whichQuarter == 2 ? -1.0 : 1.0;
+    const double way = whichQuarter >= 2 ? -1.0 : 1.0;
+    const TMotionState in = FallAt(backwards ? quarter - intoQuarter : intoQuarter);
+
+    TMotionState state{side * in.Y, way * in.V, 0.0};
+    state.A = -std::copysign(FField.Acceleration(state.Y), state.Y);
+    return state;
+}
+
+} // namespace phys

@@ -1,0 +1,35 @@
+#pragma once
+// The fall through a uniform planet, in closed form: simple harmonic motion,
+// the same numbers, computed the same way, as the program's body after a
+// restart at the height Y0.
+
+#include "physics/motion_state.h"
+
+namespace phys {
+
+// The planet data that the main window stores for its body.
+inline constexpr double ProgramG = 6.67e-11;
+inline constexpr double ProgramDensity = 9785.999999999996;
+
+class TUniformFall {
+public:
+    // Let go at rest at the distance Y0 (m) from the centre, at time 0.
+    explicit TUniformFall(double Y0, double G = ProgramG, double Density = ProgramDensity);
+
+    // sqrt(G * 3 * Density * pi / 4), s^-1: three quarters, the program's
+    // factor, which its stored density was matched to.
+    double Omega() const { return FOmega; }
+    double Period() const;
+    // Pole to pole: half the period.
+    double TransitTime() const;
+    // Speed through the centre, m/s.
+    double TopSpeed() const { return FTopSpeed; }
+    // The state at the model time t (s).
+    TMotionState At(double T) const;
+
+private:
+    double FOmega;
+    double FTopSpeed;
+};
+
+} // namespace phys
