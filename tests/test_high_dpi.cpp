@@ -9,6 +9,8 @@
 #include "support/program.h"
 
 #include "earth/form1.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
 #include "infos/form2.h"
 
 #include <QApplication>
@@ -143,6 +145,7 @@ class TestHighDpi : public QObject {
 
 private slots:
     void thePictureIsShownPixelForPixel();
+    void drawingOnThePictureShowsIt();
     void gridLinesAreAtTheScreensResolution_data();
     void gridLinesAreAtTheScreensResolution();
     void labelsAreSharp_data();
@@ -187,6 +190,21 @@ void TestHighDpi::thePictureIsShownPixelForPixel()
             wrong += shown ? 0 : 1;
         }
     QCOMPARE(wrong, 0);
+}
+
+// What the canvas draws is in the picture only, not in its form at twice the
+// resolution: from then on the screen shows the picture with the drawing.
+void TestHighDpi::drawingOnThePictureShowsIt()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    form->GravityY1->hide();
+    Rendering(form); // the form at twice the resolution is shown first
+    form->Image1->Canvas()->SetPixels(100, 300, tk::clRed);
+    const QImage screen = Rendering(form);
+    const QRectF pixel = OnScreen(QRectF(PanelInWindow + PictureInPanel + QPoint(100, 300), QSizeF(1, 1)));
+    const QRgb shown = screen.pixel(pixel.center().toPoint());
+    QVERIFY2(shown == qRgb(255, 0, 0), qPrintable(QColor(shown).name()));
 }
 
 void TestHighDpi::gridLinesAreAtTheScreensResolution_data()
