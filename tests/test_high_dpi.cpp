@@ -1,5 +1,7 @@
 // The main window on a scaled screen, judged by the pixels of its rendering:
-// the planet picture is enlarged pixel for pixel, the body runs down the
+// the planet picture is shown in its form at twice the resolution where the
+// screen has exactly that, and elsewhere enlarged pixel for pixel; the body
+// runs down the
 // picture's tunnel band and passes its labels at the right heights, and the
 // captions are enlarged with hard edges. Runs at a scale factor of 2 and
 // runs itself once more at 1.5.
@@ -7,6 +9,8 @@
 #include "support/program.h"
 
 #include "earth/form1.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
 #include "infos/form2.h"
 
 #include <QApplication>
@@ -58,6 +62,32 @@ QImage Rendering(QWidget* Widget)
 {
     return Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// The form of the planet picture this screen should show, and how many of
+// its pixels stand for one of the window's.
+int PictureScale()
+{
+    return Scale() == 2 ? 2 : 1;
+}
+
+QImage PlanetPicture(int Scale)
+{
+    const QImage picture(Scale == 2 ? QStringLiteral(":/planet@2x.png") : QStringLiteral(":/planet.png"));
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture's dotted grid lines and its axes, which cross them.
+const QList<int> GridLines = {15,  31,  47,  62,  78,  94,  109, 125, 141, 157, 172, 188, 204,
+                              235, 251, 267, 282, 298, 314, 329, 345, 361, 376, 392, 408, 424};
+constexpr int Axis = 219;
+
+bool CrossesALine(int Along)
+{
+    return GridLines.contains(Along) || std::abs(Along - Axis) <= 1;
+}
+
+// Where the picture's top-left corner is on a screen scaled by 2.
+const QPoint PictureOnScreen = 2 * (PanelInWindow + PictureInPanel);
 
 bool IsInk(QRgb Pixel)
 {
@@ -114,7 +144,12 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 
 private slots:
-    void thePictureIsEnlargedPixelForPixel();
+    void thePictureIsShownPixelForPixel();
+    void drawingOnThePictureShowsIt();
+    void gridLinesAreAtTheScreensResolution_data();
+    void gridLinesAreAtTheScreensResolution();
+    void labelsAreSharp_data();
+    void labelsAreSharp();
     void theBodyRunsDownTheTunnelBand_data();
     void theBodyRunsDownTheTunnelBand();
     void captionsAreEnlargedWithHardEdges_data();
@@ -123,17 +158,20 @@ private slots:
     void atOneAndAHalf();
 };
 
-// Every screen pixel over the picture shows the picture pixel under its
-// centre: no smoothing, and the picture's grid is the window's grid, which
-// the body is placed on.
-void TestHighDpi::thePictureIsEnlargedPixelForPixel()
+// Every screen pixel over the picture shows the pixel under its centre of
+// the picture's form for this screen: no smoothing, and the picture's grid
+// is the window's grid, which the body is placed on. At twice the resolution
+// that is the picture drawn at twice its size, one of its pixels to each
+// screen pixel; at other scales the picture itself, enlarged.
+void TestHighDpi::thePictureIsShownPixelForPixel()
 {
     testing::Program program;
     TForm1* form = program.Main();
     form->GravityY1->hide();
     const QImage screen = Rendering(form);
-    const QImage picture = form->Image1->Picture().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(picture.size(), QSize(440, 440));
+    QCOMPARE(form->Image1->Picture().size(), QSize(440, 440));
+    const QImage picture = PlanetPicture(PictureScale());
+    QCOMPARE(picture.size(), QSize(440, 440) * PictureScale());
 
     const QRectF area = OnScreen(QRectF(PanelInWindow + PictureInPanel, QSizeF(440, 440)));
     int wrong = 0;
@@ -141,7 +179,7 @@ void TestHighDpi::thePictureIsEnlargedPixelForPixel()
         for (int x = int(std::ceil(area.left())); x < int(area.right()); ++x) {
             // A centre that falls on the seam between two picture pixels may
             // show either of them.
-            const QPointF at = (QPointF(x + 0.5, y + 0.5) - area.topLeft()) / Scale();
+            const QPointF at = (QPointF(x + 0.5, y + 0.5) - area.topLeft()) * PictureScale() / Scale();
             bool shown = false;
             for (double dx : {-0.01, 0.01})
                 for (double dy : {-0.01, 0.01}) {
@@ -152,6 +190,120 @@ void TestHighDpi::thePictureIsEnlargedPixelForPixel()
             wrong += shown ? 0 : 1;
         }
     QCOMPARE(wrong, 0);
+}
+
+// What the canvas draws is in the picture only, not in its form at twice the
+// resolution: from then on the screen shows the picture with the drawing.
+void TestHighDpi::drawingOnThePictureShowsIt()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    form->GravityY1->hide();
+    Rendering(form); // the form at twice the resolution is shown first
+    form->Image1->Canvas()->SetPixels(100, 300, tk::clRed);
+    const QImage screen = Rendering(form);
+    const QRectF pixel = OnScreen(QRectF(PanelInWindow + PictureInPanel + QPoint(100, 300), QSizeF(1, 1)));
+    const QRgb shown = screen.pixel(pixel.center().toPoint());
+    QVERIFY2(shown == qRgb(255, 0, 0), qPrintable(QColor(shown).name()));
+}
+
+void TestHighDpi::gridLinesAreAtTheScreensResolution_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("crossesThePlanet");
+    QTest::newRow("column 15") << 15 << true << false;
+    QTest::newRow("row 15") << 15 << false << false;
+    QTest::newRow("column 47") << 47 << true << true;
+    QTest::newRow("column 141") << 141 << true << true;
+    QTest::newRow("column 298") << 298 << true << true;
+    QTest::newRow("row 94") << 94 << false << true;
+    QTest::newRow("row 345") << 345 << false << true;
+}
+
+// A dotted grid line of the picture's column c takes the screen's columns 2c
+// and 2c + 1, a dot on every odd picture pixel along it, and shows the
+// picture drawn at twice the size: over the planet the two screen columns
+// differ where the photograph beneath them does, which a doubled picture
+// pixel never would.
+void TestHighDpi::gridLinesAreAtTheScreensResolution()
+{
+    if (Scale() != 2)
+        QSKIP("a screen of twice the resolution only");
+    QFETCH(int, line);
+    QFETCH(bool, vertical);
+    QFETCH(bool, crossesThePlanet);
+
+    testing::Program program;
+    program.Main()->GravityY1->hide();
+    const QImage screen = Rendering(program.Main());
+    const QImage twice = PlanetPicture(2);
+    const auto on = [vertical](int across, int along) { return vertical ? QPoint(across, along) : QPoint(along, across); };
+
+    int unlike = 0;
+    for (int along = 1; along < 439; ++along)
+        for (int device = 2 * along; device <= 2 * along + 1; ++device) {
+            const QPoint first = on(2 * line, device);
+            const QPoint second = on(2 * line + 1, device);
+            for (QPoint p : {first, second})
+                QVERIFY2(screen.pixel(PictureOnScreen + p) == twice.pixel(p),
+                         qPrintable(QStringLiteral("picture pixel %1, %2").arg(p.x()).arg(p.y())));
+            unlike += screen.pixel(PictureOnScreen + first) != screen.pixel(PictureOnScreen + second);
+            if (!crossesThePlanet && !CrossesALine(along)) {
+                // Over the background: the dots' grey on both columns, or none.
+                const bool dot = along % 2 == 1;
+                for (QPoint p : {first, second})
+                    QVERIFY2((qGray(screen.pixel(PictureOnScreen + p)) >= 50) == dot,
+                             qPrintable(QStringLiteral("picture pixel %1, %2").arg(p.x()).arg(p.y())));
+            }
+        }
+    if (crossesThePlanet)
+        QVERIFY2(unlike >= 40, qPrintable(QStringLiteral("the two columns differ on %1 rows").arg(unlike)));
+}
+
+void TestHighDpi::labelsAreSharp_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("6000km") << 31;
+    QTest::newRow("1000km") << 188;
+    QTest::newRow("0") << 219;
+    QTest::newRow("-1000km") << 251;
+    QTest::newRow("-6000km") << 408;
+}
+
+// The picture's labels on a screen of twice the resolution are letters of a
+// face twice as large: they cover the same place as the picture's own labels
+// enlarged, but differ from them pixel by pixel.
+void TestHighDpi::labelsAreSharp()
+{
+    if (Scale() != 2)
+        QSKIP("a screen of twice the resolution only");
+    QFETCH(int, row);
+
+    testing::Program program;
+    program.Main()->GravityY1->hide();
+    const QImage screen = Rendering(program.Main());
+    const QImage enlarged = PlanetPicture(1).scaled(880, 880, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const auto white = [](QRgb p) { return qRed(p) >= 240 && qGreen(p) >= 240 && qBlue(p) >= 240; };
+
+    // The labels keep to the picture's columns 190 to 245 and to three rows
+    // either side of their line.
+    const QRect label(QPoint(2 * 190, 2 * (row - 3)), QPoint(2 * 245 + 1, 2 * (row + 3) + 1));
+    QRect shownInk, enlargedInk;
+    int differing = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const bool shown = white(screen.pixel(PictureOnScreen + QPoint(x, y)));
+            const bool old = white(enlarged.pixel(x, y));
+            differing += shown != old;
+            if (shown)
+                shownInk |= QRect(x, y, 1, 1);
+            if (old)
+                enlargedInk |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!enlargedInk.isEmpty());
+    QCOMPARE(shownInk, enlargedInk);
+    QVERIFY2(differing >= 8, qPrintable(QStringLiteral("%1 pixels differ from the enlarged label").arg(differing)));
 }
 
 void TestHighDpi::theBodyRunsDownTheTunnelBand_data()

@@ -1,7 +1,9 @@
 // The planet picture must line up with the body's track: the body is 15
 // pixels wide over columns 212..226, centred on the mark at 219, 219, and
 // moves 32 000 m per pixel, so the tunnel, the disc's edges and the 1000 km
-// labels have to sit on exactly these pixels. Also the program's icon.
+// labels have to sit on exactly these pixels. Its form for screens of twice
+// the resolution has all of it on the same places, each pixel 2 × 2, with
+// labels of its own rather than enlarged ones. Also the program's icon.
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -70,12 +72,42 @@ std::vector<int> WhiteColumnsOfLabel(const QImage& image, int row)
     return columns;
 }
 
+// What a pixel of the picture is, as the checks of both sizes read it.
+enum class Kind { Background, Frame, GridDot, AxisMiddle, AxisEdge, Mark, OffMark, Tunnel, Photograph, Disc };
+
+bool Is(Kind kind, QRgb p)
+{
+    switch (kind) {
+    case Kind::Background: return IsBackground(p);
+    case Kind::Frame: return IsNeutralGrey(p) && Darkest(p) >= 60 && Brightest(p) <= 67;
+    case Kind::GridDot: return IsNeutralGrey(p) && Darkest(p) >= 55 && Brightest(p) <= 66;
+    case Kind::AxisMiddle: return IsNeutralGrey(p) && Darkest(p) >= 50 && Brightest(p) <= 60;
+    case Kind::AxisEdge: return Brightest(p) > 12 && Brightest(p) < 50;
+    case Kind::Mark: return IsNeutralGrey(p) && Darkest(p) >= 110;
+    case Kind::OffMark: return Brightest(p) < 90;
+    case Kind::Tunnel: return IsTunnelDark(p);
+    case Kind::Photograph: return Brightest(p) >= 40;
+    case Kind::Disc: return !IsBackground(p) && Brightest(p) >= 12;
+    }
+    return false;
+}
+
+// The picture's pixel (x, y) enlarged to 2 × 2, as a screen of twice the
+// resolution showed it before it had a form of its own.
+QImage Enlarged(const QImage& picture)
+{
+    return picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Kind)
 
 class TestPlanetPicture : public QObject {
     Q_OBJECT
 
     QImage FPicture;
+    QImage FTwice; // the form for screens of twice the resolution
 
     QRgb At(int x, int y) const { return FPicture.pixel(x, y); }
 
@@ -84,6 +116,8 @@ private slots:
     {
         FPicture = QImage(QStringLiteral(":/planet.png"));
         QVERIFY2(!FPicture.isNull(), "the planet picture is not among the resources");
+        FTwice = QImage(QStringLiteral(":/planet@2x.png"));
+        QVERIFY2(!FTwice.isNull(), "the picture at twice the resolution is not among the resources");
     }
 
     void isTrueColour440Square()
@@ -343,6 +377,138 @@ private slots:
         QFETCH(int, to);
         for (int y = from; y <= to; ++y)
             QVERIFY2(WhiteColumns(FPicture, y).empty(), qPrintable(QString::number(y)));
+    }
+
+    void twiceIsTrueColour880Square()
+    {
+        QCOMPARE(FTwice.size(), QSize(2 * Side, 2 * Side));
+        QVERIFY(FTwice.depth() >= 24);
+        QVERIFY(FTwice.colorCount() == 0);
+    }
+
+    // Pixels of the picture, each of which is the same thing in both forms:
+    // in the larger one, all four of its pixels.
+    void twiceHasAllOnTheSamePlaces_data()
+    {
+        QTest::addColumn<QPoint>("where");
+        QTest::addColumn<Kind>("kind");
+        const auto row = [](const char* name, QPoint where, Kind kind) { QTest::newRow(name) << where << kind; };
+        row("background, top left", {1, 1}, Kind::Background);
+        row("background, bottom right", {438, 438}, Kind::Background);
+        row("background, above the tunnel", {214, 10}, Kind::Background);
+        row("frame, top left corner", {0, 0}, Kind::Frame);
+        row("frame, top, on the axis", {219, 0}, Kind::Frame);
+        row("frame, right", {439, 300}, Kind::Frame);
+        row("frame, bottom", {150, 439}, Kind::Frame);
+        row("grid 15, dot", {15, 5}, Kind::GridDot);
+        row("grid 15, between dots", {15, 6}, Kind::Background);
+        row("grid 15, beside", {16, 5}, Kind::Background);
+        row("grid 47, across", {7, 47}, Kind::GridDot);
+        row("grid 424, dot", {424, 9}, Kind::GridDot);
+        row("grid 424, across", {9, 424}, Kind::GridDot);
+        row("vertical axis", {219, 5}, Kind::AxisMiddle);
+        row("vertical axis, left edge", {218, 5}, Kind::AxisEdge);
+        row("vertical axis, right edge", {220, 5}, Kind::AxisEdge);
+        row("vertical axis, beyond", {217, 5}, Kind::Background);
+        row("horizontal axis", {5, 219}, Kind::AxisMiddle);
+        row("horizontal axis, top edge", {430, 218}, Kind::AxisEdge);
+        row("horizontal axis, beyond", {430, 221}, Kind::Background);
+        row("centre mark", {219, 219}, Kind::Mark);
+        row("centre mark, 3 left", {216, 219}, Kind::Mark);
+        row("centre mark, 3 right", {222, 219}, Kind::Mark);
+        row("centre mark, 3 up", {219, 216}, Kind::Mark);
+        row("centre mark, 3 down", {219, 222}, Kind::Mark);
+        row("off the mark, 6 left", {213, 219}, Kind::OffMark);
+        row("off the mark, 6 down", {219, 225}, Kind::OffMark);
+        row("tunnel, left column", {212, 100}, Kind::Tunnel);
+        row("tunnel, right column", {226, 100}, Kind::Tunnel);
+        row("left of the tunnel", {211, 100}, Kind::Photograph);
+        row("right of the tunnel", {227, 100}, Kind::Photograph);
+        row("tunnel low, left column", {212, 385}, Kind::Tunnel);
+        row("tunnel low, right column", {226, 385}, Kind::Tunnel);
+        row("left of the tunnel low", {211, 385}, Kind::Photograph);
+        row("right of the tunnel low", {227, 385}, Kind::Photograph);
+        row("tunnel at the top edge", {213, 20}, Kind::Tunnel);
+        row("above the top edge", {213, 19}, Kind::Background);
+        row("tunnel at the bottom edge", {225, 418}, Kind::Tunnel);
+        row("below the bottom edge", {225, 419}, Kind::Background);
+        row("disc, left edge", {21, 225}, Kind::Disc);
+        row("left of the disc", {20, 225}, Kind::Background);
+        row("disc, right edge", {419, 225}, Kind::Disc);
+        row("right of the disc", {420, 225}, Kind::Background);
+    }
+    void twiceHasAllOnTheSamePlaces()
+    {
+        QFETCH(QPoint, where);
+        QFETCH(Kind, kind);
+        QVERIFY2(Is(kind, At(where.x(), where.y())), "the picture itself");
+        for (int dy : {0, 1})
+            for (int dx : {0, 1}) {
+                const QRgb p = FTwice.pixel(2 * where.x() + dx, 2 * where.y() + dy);
+                QVERIFY2(Is(kind, p), qPrintable(QStringLiteral("+%1+%2: %3").arg(dx).arg(dy).arg(QColor(p).name())));
+            }
+    }
+
+    // Each label covers the same rows and columns in both forms: white on its
+    // 7 rows, none on the rows just above and below, first and last columns
+    // the same.
+    void twiceHasTheLabelsOnTheSamePlaces_data() { label_data(); }
+    void twiceHasTheLabelsOnTheSamePlaces()
+    {
+        QFETCH(int, row);
+        const std::vector<int> small = WhiteColumnsOfLabel(FPicture, row);
+        std::vector<int> large;
+        for (int y = 2 * (row - 3); y <= 2 * (row + 3) + 1; ++y)
+            for (int x = 2 * LabelSpanLeft; x <= 2 * LabelSpanRight + 1; ++x)
+                if (IsLabelWhite(FTwice.pixel(x, y)))
+                    large.push_back(x);
+        std::sort(large.begin(), large.end());
+        QVERIFY(!small.empty() && !large.empty());
+        QCOMPARE(large.front(), 2 * small.front());
+        QCOMPARE(large.back(), 2 * small.back() + 1);
+        for (int edge : {2 * (row - 3), 2 * (row + 3) + 1}) {
+            bool inked = false;
+            for (int x = 2 * LabelSpanLeft; x <= 2 * LabelSpanRight + 1; ++x)
+                inked |= IsLabelWhite(FTwice.pixel(x, edge));
+            QVERIFY2(inked, qPrintable(QStringLiteral("no ink on row %1").arg(edge)));
+        }
+        for (int y : {2 * (row - 4), 2 * (row - 4) + 1, 2 * (row + 4), 2 * (row + 4) + 1})
+            for (int x = 2 * LabelSpanLeft; x <= 2 * LabelSpanRight + 1; ++x)
+                QVERIFY2(!IsLabelWhite(FTwice.pixel(x, y)), qPrintable(QStringLiteral("white at %1, %2").arg(x).arg(y)));
+    }
+
+    // The labels are letters of a face twice as large, not the small ones
+    // enlarged: the same weight of ink, set differently.
+    void twiceHasLabelsOfItsOwn_data() { label_data(); }
+    void twiceHasLabelsOfItsOwn()
+    {
+        QFETCH(int, row);
+        const QImage enlarged = Enlarged(FPicture);
+        int differing = 0, inkLarge = 0, inkEnlarged = 0;
+        for (int y = 2 * (row - 3); y <= 2 * (row + 3) + 1; ++y)
+            for (int x = 2 * LabelSpanLeft; x <= 2 * LabelSpanRight + 1; ++x) {
+                const bool large = IsLabelWhite(FTwice.pixel(x, y));
+                const bool small = IsLabelWhite(enlarged.pixel(x, y));
+                differing += large != small;
+                inkLarge += large;
+                inkEnlarged += small;
+            }
+        QVERIFY2(differing >= 8, qPrintable(QString::number(differing)));
+        QVERIFY2(std::abs(inkLarge - inkEnlarged) <= inkEnlarged / 5,
+                 qPrintable(QStringLiteral("%1 ink pixels, %2 enlarged").arg(inkLarge).arg(inkEnlarged)));
+    }
+
+    // The photograph is sampled at the finer resolution: over the planet the
+    // two pixels of a picture pixel's width are often not alike.
+    void twiceHasAFinerPhotograph()
+    {
+        int pairs = 0, unlike = 0;
+        for (int y = 100; y < 340; y += 3)
+            for (int x = 60; x < 200; x += 3) {
+                ++pairs;
+                unlike += FTwice.pixel(2 * x, 2 * y) != FTwice.pixel(2 * x + 1, 2 * y);
+            }
+        QVERIFY2(unlike >= pairs / 4, qPrintable(QStringLiteral("%1 of %2").arg(unlike).arg(pairs)));
     }
 
     void icon_data()

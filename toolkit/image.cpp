@@ -22,6 +22,16 @@ int PixelHeightOf(const QFont& Font)
     return static_cast<int>(std::lround(Font.pointSizeF() * 96.0 / 72.0));
 }
 
+// Qt's name for a picture's form at twice the resolution: "name@2x.ext".
+QString AtTwiceTheResolution(const QString& Path)
+{
+    const qsizetype dot = Path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash)
+        return Path + QStringLiteral("@2x");
+    return Path.left(dot) + QStringLiteral("@2x") + Path.mid(dot);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TFont
@@ -63,6 +73,9 @@ TCanvas::TCanvas(TImage& Owner)
 QImage& TCanvas::Bitmap()
 {
     FOwner.Canvas(); // gives a picture without a bitmap its white one
+    // What is drawn now is not in the picture's "@2x" form.
+    FOwner.FDetailedPath.clear();
+    FOwner.FDetailed = QImage();
     return FOwner.FPicture;
 }
 
@@ -203,6 +216,8 @@ TCanvas* TImage::Canvas()
 void TImage::SetPicture(const QImage& Value)
 {
     FPicture = Value;
+    FDetailedPath.clear();
+    FDetailed = QImage();
     PictureChanged();
     ApplyAutoSize();
 }
@@ -213,6 +228,7 @@ bool TImage::LoadFromResource(const QString& Path)
     if (loaded.isNull())
         return false;
     SetPicture(loaded);
+    FDetailedPath = AtTwiceTheResolution(Path);
     return true;
 }
 
@@ -259,11 +275,35 @@ const QImage& TImage::Shown()
     return FShown;
 }
 
+// The "@2x" form, on a screen of exactly twice the resolution. It is read on
+// the first paint there, so that ordinary screens never pay for decoding it.
+// Elsewhere, as at 1.5, the picture itself is enlarged: a finer form would
+// have to be resampled there, blurring the grid and the labels.
+const QImage* TImage::Detailed()
+{
+    if (devicePixelRatioF() != 2 || FTransparent || FDetailedPath.isEmpty())
+        return nullptr;
+    if (FDetailed.isNull()) {
+        QImage loaded(FDetailedPath);
+        if (loaded.size() != FPicture.size() * 2) {
+            FDetailedPath.clear(); // none, or not of this picture: never look again
+            return nullptr;
+        }
+        loaded.setDevicePixelRatio(2); // drawn over the picture's own 1x size
+        FDetailed = loaded;
+    }
+    return &FDetailed;
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull())
         return;
     QPainter painter(this);
+    if (const QImage* detailed = Detailed()) {
+        painter.drawImage(0, 0, *detailed);
+        return;
+    }
     // On a scaled screen the bitmap is enlarged by repeating pixels, never
     // smoothed: the scale's lines and labels stay hard-edged, and every
     // picture pixel covers exactly the screen pixels of its place, so that

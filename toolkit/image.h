@@ -116,7 +116,9 @@ public:
     const QImage& Picture() const { return FPicture; }
     void SetPicture(const QImage& Value);
     // Loads a picture from a resource path such as ":/planet.png"; false when
-    // it cannot be read, leaving the picture as it was.
+    // it cannot be read, leaving the picture as it was. A screen of twice the
+    // resolution is shown the picture's "@2x" form (":/planet@2x.png"), where
+    // there is one, until the canvas draws on the picture.
     bool LoadFromResource(const QString& Path);
 
     bool Transparent() const { return FTransparent; }
@@ -134,10 +136,13 @@ private:
     void PictureChanged();
     void ApplyAutoSize();
     const QImage& Shown();
+    const QImage* Detailed();
 
     QImage FPicture;
     QImage FShown;          // the picture as painted, with the see-through colour left out
     bool FShownValid = false;
+    QString FDetailedPath;  // the "@2x" form of a loaded picture, read when first shown
+    QImage FDetailed;
     TCanvas FCanvas;
     bool FTransparent = false;
     bool FAutoSize = false;

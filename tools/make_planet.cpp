@@ -1,6 +1,7 @@
 // make-planet [world-map [resources-folder]]
-// Draws the planet picture and the icons from an equirectangular map of the
-// Earth (by default the NASA Visible Earth map of Debian's xplanet-images).
+// Draws the planet picture, at its size and at twice it, and the icons from
+// an equirectangular map of the Earth (by default the NASA Visible Earth map
+// of Debian's xplanet-images).
 // The output is committed; run this only to change the pictures.
 
 #include "planet_icon.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     const planet::WorldMap map(mapImage);
 
     bool ok = Save(planet::DrawPlanetPicture(map), resources.filePath(QStringLiteral("planet.png")));
+    // The "@2x" name is Qt's own for a picture's form at twice the resolution.
+    ok = Save(planet::DrawPlanetPicture(map, 2), resources.filePath(QStringLiteral("planet@2x.png"))) && ok;
     resources.mkpath(QStringLiteral("icons"));
     for (int size : {32, 64, 128, 256}) {
         QImage icon = planet::DrawGlobeIcon(map, size);

@@ -53,17 +53,41 @@ const Rgb White{1, 1, 1};
 
 Rgb PixelAt(const QImage& image, int x, int y) { return FromQRgb(image.pixel(x, y)); }
 
+// The picture's scale: 1 for the picture itself, 2 for its form for screens
+// of twice the resolution. Everything is placed on the picture's own pixels
+// (x, y), which cover the scale squared pixels of the image.
+int ScaleOf(const QImage& image) { return image.width() / PictureSize; }
+
+template <typename F>
+void ForEachDevicePixel(const QImage& image, int x, int y, F f)
+{
+    const int s = ScaleOf(image);
+    for (int dy = 0; dy < s; ++dy)
+        for (int dx = 0; dx < s; ++dx)
+            f(s * x + dx, s * y + dy);
+}
+
 void Lighten(QImage& image, int x, int y, double share)
 {
-    image.setPixel(x, y, ToQRgb(Mix(PixelAt(image, x, y), White, share)));
+    ForEachDevicePixel(image, x, y, [&](int px, int py) {
+        image.setPixel(px, py, ToQRgb(Mix(PixelAt(image, px, py), White, share)));
+    });
+}
+
+void Set(QImage& image, int x, int y, QRgb colour)
+{
+    ForEachDevicePixel(image, x, y, [&](int px, int py) { image.setPixel(px, py, colour); });
 }
 
 // The tunnel keeps a faint trace of the ground it cuts through.
 Rgb TunnelShade(Rgb ground) { return Rgb{10 / 255.0, 10 / 255.0, 11 / 255.0} + ground * 0.055; }
 
+// The globe is sampled afresh at the image's resolution, not enlarged.
 void PaintPlanet(QImage& picture, const WorldMap& map)
 {
-    const QImage globe = RenderGlobe(map, picture.size(), Earth, 4);
+    const int s = ScaleOf(picture);
+    const GlobeView view{Earth.centre * s, Earth.radius * s, Earth.centralLongitude};
+    const QImage globe = RenderGlobe(map, picture.size(), view, 4);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb g = globe.pixel(x, y);
@@ -71,7 +95,7 @@ void PaintPlanet(QImage& picture, const WorldMap& map)
             if (cover == 0)
                 continue;
             Rgb ground = FromQRgb(g);
-            if (x >= TunnelLeft && x <= TunnelRight)
+            if (x / s >= TunnelLeft && x / s <= TunnelRight)
                 ground = TunnelShade(ground);
             picture.setPixel(x, y, ToQRgb(Mix(Background, ground, cover)));
         }
@@ -101,15 +125,17 @@ void PaintAxes(QImage& picture)
     }
 }
 
-// A filled disc 8 pixels across on the crossing of the axes, edges antialiased.
+// A filled disc 8 pixels across on the crossing of the axes, edges
+// antialiased at the image's resolution.
 void PaintCentreMark(QImage& picture)
 {
-    constexpr double radius = 4;
+    const int s = ScaleOf(picture);
+    const double radius = 4.0 * s;
     constexpr int n = 4;
-    const double cx = Axis + 0.5;
-    const double cy = Axis + 0.5;
-    for (int y = Axis - 5; y <= Axis + 5; ++y)
-        for (int x = Axis - 5; x <= Axis + 5; ++x) {
+    const double cx = (Axis + 0.5) * s;
+    const double cy = (Axis + 0.5) * s;
+    for (int y = (Axis - 5) * s; y < (Axis + 6) * s; ++y)
+        for (int x = (Axis - 5) * s; x < (Axis + 6) * s; ++x) {
             int inside = 0;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i)
@@ -119,28 +145,46 @@ void PaintCentreMark(QImage& picture)
         }
 }
 
+// The labels are drawn in the face of the image's scale, so that at twice the
+// size they are sharp letters rather than doubled pixels.
 void DrawAllLabels(QImage& image)
 {
+    const int s = ScaleOf(image);
     for (const Label& label : Labels)
-        DrawText(image, QString::fromLatin1(label.text), LabelRight, label.row, LabelInk);
-    DrawText(image, u"0", CentreLabelRight, Axis, LabelInk);
+        DrawText(image, QString::fromLatin1(label.text), LabelRight, label.row, LabelInk, s);
+    DrawText(image, u"0", CentreLabelRight, Axis, LabelInk, s);
 }
 
 // A dark rim round the glyphs keeps the labels readable over desert and ice:
-// strong beside a glyph's pixel, weaker at its corners.
+// strong beside a glyph's pixel, weaker at its corners. The rim is one of the
+// picture's own pixels wide, so as many image pixels as the scale.
 void DarkenAroundInk(QImage& picture, const QImage& ink)
 {
+    const int s = ScaleOf(picture);
     const auto inked = [&ink](int x, int y) {
         return x >= 0 && y >= 0 && x < ink.width() && y < ink.height() && ink.pixel(x, y) == LabelInk;
+    };
+    const auto beside = [&](int x, int y) {
+        for (int d = 1; d <= s; ++d)
+            if (inked(x - d, y) || inked(x + d, y) || inked(x, y - d) || inked(x, y + d))
+                return true;
+        return false;
+    };
+    const auto atACorner = [&](int x, int y) {
+        for (int dy = 1; dy <= s; ++dy)
+            for (int dx = 1; dx <= s; ++dx)
+                if (inked(x - dx, y - dy) || inked(x + dx, y - dy) || inked(x - dx, y + dy) || inked(x + dx, y + dy))
+                    return true;
+        return false;
     };
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             if (inked(x, y))
                 continue;
             double keep = 1;
-            if (inked(x - 1, y) || inked(x + 1, y) || inked(x, y - 1) || inked(x, y + 1))
+            if (beside(x, y))
                 keep = 0.35;
-            else if (inked(x - 1, y - 1) || inked(x + 1, y - 1) || inked(x - 1, y + 1) || inked(x + 1, y + 1))
+            else if (atACorner(x, y))
                 keep = 0.6;
             if (keep < 1)
                 picture.setPixel(x, y, ToQRgb(PixelAt(picture, x, y) * keep));
@@ -160,18 +204,18 @@ void PaintFrame(QImage& picture)
 {
     const QRgb grey = ToQRgb(Frame);
     for (int along = 0; along < PictureSize; ++along) {
-        picture.setPixel(along, 0, grey);
-        picture.setPixel(along, PictureSize - 1, grey);
-        picture.setPixel(0, along, grey);
-        picture.setPixel(PictureSize - 1, along, grey);
+        Set(picture, along, 0, grey);
+        Set(picture, along, PictureSize - 1, grey);
+        Set(picture, 0, along, grey);
+        Set(picture, PictureSize - 1, along, grey);
     }
 }
 
 } // namespace
 
-QImage DrawPlanetPicture(const WorldMap& map)
+QImage DrawPlanetPicture(const WorldMap& map, int scale)
 {
-    QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
+    QImage picture(PictureSize * scale, PictureSize * scale, QImage::Format_RGB32);
     picture.fill(ToQRgb(Background));
     PaintPlanet(picture, map);
     PaintGrid(picture);

@@ -13,6 +13,10 @@ namespace planet {
 
 constexpr int PictureSize = 440;
 
-QImage DrawPlanetPicture(const WorldMap& map);
+// `scale` 2 draws the picture for screens of twice the resolution: 880 × 880,
+// each of the picture's pixels covering 2 × 2, with the same grid, axes,
+// marks and tunnel on the same places, and the globe and the labels drawn at
+// the finer resolution.
+QImage DrawPlanetPicture(const WorldMap& map, int scale = 1);
 
 } // namespace planet
