@@ -134,6 +134,21 @@ private slots:
         QCOMPARE(log.ran, QStringList{});
     }
 
+    void editingKeysStillEdit()
+    {
+        ActionLog log;
+        log.Record(f);
+        FocusOn(Place::StartHeight);
+        QVERIFY(testing::XKey(QStringLiteral("BackSpace")));
+        QVERIFY(testing::XKey(QStringLiteral("Left")));
+        QVERIFY(testing::XKey(QStringLiteral("1")));
+        QTRY_COMPARE(f->EHeight->Text(), QStringLiteral("6317"));
+        QVERIFY(testing::XKey(QStringLiteral("ctrl+a")));
+        QVERIFY(testing::XKey(QStringLiteral("Delete")));
+        QTRY_COMPARE(f->EHeight->Text(), QString());
+        QCOMPARE(log.ran, QStringList{});
+    }
+
     void theLatinGroupActsAsBefore()
     {
         QVERIFY(testing::XNextGroup());
