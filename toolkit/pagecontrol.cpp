@@ -1,5 +1,7 @@
 #include "toolkit/pagecontrol.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,8 +75,12 @@ void TPageControl::SetActivePageIndex(int Value)
 {
     if (Value < 0 || Value >= PageCount() || Value == FActive)
         return;
+    TTabSheet* previous = ActivePage();
     FActive = Value;
     TabsChanged();
+    if (previous)
+        NotifySelectedChanged(previous);
+    NotifySelectedChanged(ActivePage());
     emit Change();
 }
 
