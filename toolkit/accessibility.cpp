@@ -249,9 +249,9 @@ void NotifyValueChanged(QWidget* Control, int Value)
 
 void NotifySelectedChanged(QWidget* Control)
 {
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(Control, changed);
+    // A selection event, not a state change: Qt 6.4's AT-SPI bridge passes
+    // on only the former, as the item's state-changed:selected.
+    QAccessibleEvent event(Control, QAccessible::Selection);
     QAccessible::updateAccessibility(&event);
 }
 

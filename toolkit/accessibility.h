@@ -22,8 +22,8 @@ void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& 
 // Tells a listening screen reader that a spin control's value changed.
 void NotifyValueChanged(QWidget* Control, int Value);
 
-// Tells a listening screen reader that a control (a page's tab) was
-// selected or no longer is.
+// Tells a listening screen reader that an item of a single-selection
+// control (a page's tab) was selected or no longer is.
 void NotifySelectedChanged(QWidget* Control);
 
 } // namespace tk

@@ -112,14 +112,9 @@ def states(node):
 
 
 class Events:
-    """The events heard, as (type, source's name, source's role) triples."""
+    """The events heard, as (type, source's name, detail1) triples."""
 
-    TYPES = [
-        "object:property-change:accessible-name",
-        "object:text-changed",
-        "object:state-changed:selected",
-        "window:create",
-    ]
+    TYPES = ["object:", "window:"]
 
     def __init__(self):
         self.heard = []
@@ -127,15 +122,15 @@ class Events:
 
     def on_event(self, event):
         try:
-            self.heard.append((event.type, event.source.name, event.source.getRole()))
+            self.heard.append((event.type, event.source.name, event.detail1))
         except Exception:
             pass
 
     def clear(self):
         self.heard.clear()
 
-    def seen(self, type_prefix, name):
-        return any(t.startswith(type_prefix) and n == name for t, n, _ in self.heard)
+    def seen(self, type_prefix, name, detail=None):
+        return any(t.startswith(type_prefix) and n == name and detail in (None, d) for t, n, d in self.heard)
 
 
 def find_application(pid):
@@ -226,7 +221,8 @@ def check_alert(app, contains, what, close_key="Return"):
     """A box that must be read as an alert with its text; closed by a key."""
     box = wait_for(lambda: window_of_role(app, ALERT_ROLES, contains))
     if not check(box is not None, f"{what}: an alert box reading '{contains}'",
-                 "top-level: " + ", ".join(f"{w.getRoleName()} '{w.name}'" for w in app if w is not None)):
+                 "boxes: " + ", ".join(f"{w.getRoleName()} '{all_text(w)}'" for w in app
+                                       if w is not None and w.getRole() != pyatspi.ROLE_FRAME)):
         return None
     role = box.getRoleName()
     check(box.getRole() == pyatspi.ROLE_ALERT, f"{what}: role alert", f"role {role}")
@@ -247,11 +243,12 @@ def check_error_box(app, main):
     edit = find(main, pyatspi.ROLE_TEXT, "Начальная высота, км")
     if not check(edit is not None, "the height edit is there"):
         return
+    # Letters after the number; none of them is one of the buttons' keys.
     click(edit)
-    key("ctrl+a")
-    xdotool("type", "--delay", "50", "abc")
+    key("End")
+    xdotool("type", "--delay", "50", "qq")
     key("Return")
-    check_alert(app, "'abc' is not a valid floating point value", "error box")
+    check_alert(app, "'6370qq' is not a valid floating point value.", "error box")
     key("Escape")  # the edit takes its last good value back
 
 
@@ -277,13 +274,18 @@ def check_information_window(app, main, events):
     for turn in range(len(tabs) + 1):
         shown = shown_tabs(tabs)
         selected = selected_tabs(tabs)
-        check(len(shown) == 1 and selected == shown, f"page {turn}: the shown tab, and it alone, is selected",
-              f"shown {shown}, selected {selected}")
+        if not check(len(shown) == 1 and selected == shown, f"page {turn}: the shown tab, and it alone, is selected",
+                     f"shown {shown}, selected {selected}"):
+            break
         events.clear()
         key("ctrl+Tab")
-        wait_for(lambda: shown_tabs(tabs) != shown, 3)
-        check(events.seen("object:state-changed:selected", (shown_tabs(tabs) or [""])[0]),
-              f"page {turn}: the newly selected tab is announced")
+        now = (wait_for(lambda: [tab for tab in shown_tabs(tabs) if tab not in shown], 3) or [""])[0]
+        check(now != "", f"page {turn}: Ctrl+Tab shows the next page, '{now}'")
+        heard = lambda: [e for e in events.heard if e[0] == "object:state-changed:selected"]
+        check(wait_for(lambda: events.seen("object:state-changed:selected", now, 1), 3),
+              f"page {turn}: '{now}' announced as selected", f"heard {heard()}")
+        check(events.seen("object:state-changed:selected", shown[0], 0),
+              f"page {turn}: '{shown[0]}' announced as no longer selected", f"heard {heard()}")
     key("Escape")
 
 
