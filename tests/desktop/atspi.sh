@@ -60,5 +60,5 @@ if [ -z "$address" ]; then
 fi
 
 status=0
-/usr/bin/python3 "${CHECKS:-$here/atspi_checks.py}" "$@" || status=$?
+/usr/bin/python3 -u "$here/atspi_checks.py" "$@" || status=$?
 exit "$status"

@@ -8,6 +8,7 @@ buses; the argument is the program. Prints PASS/FAIL per check; exits 1 on
 any failure, 77 (skipped) when the program never shows up on the bus.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -19,6 +20,7 @@ SKIP = 77
 MAIN_TITLE = "Земля - колебания тела в грвитационном поле"
 
 failures = []
+PROGRAM = None  # the program's process
 
 
 def check(ok, what, detail=""):
@@ -63,8 +65,24 @@ def click(accessible):
     pump(0.3)
 
 
+def window_title(window):
+    """The window's UTF-8 title: WM_NAME is garbled when the program's
+    locale is not installed, so xdotool's --name cannot be trusted."""
+    shown = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"], capture_output=True,
+                           env={**os.environ, "LC_ALL": "C.UTF-8"}, text=True).stdout
+    return shown.partition("=")[2].strip().strip('"')
+
+
 def activate(title):
-    xdotool("search", "--sync", "--name", title, "windowactivate", "--sync")
+    """Activates the program's window of that title."""
+    def window():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(PROGRAM.pid)],
+                               capture_output=True, text=True).stdout.split()
+        return next((w for w in found if window_title(w) == title), None)
+    found = wait_for(window)
+    check(found is not None, f"window '{title}' is on the screen")
+    if found:
+        xdotool("windowactivate", "--sync", found)
     pump(0.3)
 
 
@@ -162,11 +180,15 @@ SPEED_BUTTONS = [
     ("Медлено", "S"), ("Реально", "R"), ("Максимум", "M"), ("Выход", "X"),
 ]
 
+# The program writes numbers with its locale's decimal separator.
+LOCALE = os.environ.get("LC_ALL") or os.environ.get("LC_NUMERIC") or os.environ.get("LANG", "")
+POINT = "," if LOCALE.startswith("ru") else "."
+
 # Caption label, readout's name, its text at start.
 READOUTS = [
     ("Смещение:", "Смещение, км", "6370"),
     ("Скорость:", "Скорость, м/с", "0"),
-    ("Ускорение:", "Ускорение, м/с²", "9.8"),
+    ("Ускорение:", "Ускорение, м/с²", f"9{POINT}8"),
     ("Время:", "Время, мин", "0"),
     ("Скорость в центре", "Скорость в центре, м/с", "7900"),
 ]
@@ -211,14 +233,22 @@ def check_renamed(main, events, letter, before, after):
           button.name if button else "")
 
 
-def check_readouts_announced(events):
+def check_readouts_announced(main, events):
+    """While the body falls, the four readouts that move say so, and read
+    their new numbers."""
     pump(1.5)
-    for _, name, _ in READOUTS[:4]:
+    for _, name, start in READOUTS[:4]:
         check(events.seen("object:text-changed", name), f"'{name}' announces its changing text while running")
+        readout = find(main, pyatspi.ROLE_LABEL, name)
+        now = text_of(readout) if readout else ""
+        check(now not in ("", start), f"'{name}' reads a new number while running", f"reads '{now}'")
 
 
-def check_alert(app, contains, what, close_key="Return"):
-    """A box that must be read as an alert with its text; closed by a key."""
+def check_alert(app, events, trigger, contains, what, close_key="Return"):
+    """The box that trigger() brings up must be read as an alert with its
+    text, and announced as the window now active; closed by a key."""
+    events.clear()
+    trigger()
     box = wait_for(lambda: window_of_role(app, ALERT_ROLES, contains))
     if not check(box is not None, f"{what}: an alert box reading '{contains}'",
                  "boxes: " + ", ".join(f"{w.getRoleName()} '{all_text(w)}'" for w in app
@@ -226,6 +256,7 @@ def check_alert(app, contains, what, close_key="Return"):
         return None
     role = box.getRoleName()
     check(box.getRole() == pyatspi.ROLE_ALERT, f"{what}: role alert", f"role {role}")
+    check(wait_for(lambda: events.seen("window:activate", box.name), 3), f"{what}: announced as '{box.name}' activated")
     if close_key:
         key(close_key)
         check(wait_for(lambda: window_of_role(app, ALERT_ROLES, contains) is None), f"{what}: closed by {close_key}")
@@ -235,11 +266,10 @@ def check_alert(app, contains, what, close_key="Return"):
 def check_stopwatch(app, main, events):
     check_renamed(main, events, "T", "Таймер (T)", "Стоп (T)")
     pump(0.5)
-    key("t")
-    check_alert(app, "в секундах:", "stopwatch report")
+    check_alert(app, events, lambda: key("t"), "в секундах:", "stopwatch report")
 
 
-def check_error_box(app, main):
+def check_error_box(app, main, events):
     edit = find(main, pyatspi.ROLE_TEXT, "Начальная высота, км")
     if not check(edit is not None, "the height edit is there"):
         return
@@ -247,8 +277,7 @@ def check_error_box(app, main):
     click(edit)
     key("End")
     xdotool("type", "--delay", "50", "qq")
-    key("Return")
-    check_alert(app, "'6370qq' is not a valid floating point value.", "error box")
+    check_alert(app, events, lambda: key("Return"), "'6370qq' is not a valid floating point value.", "error box")
     key("Escape")  # the edit takes its last good value back
 
 
@@ -289,15 +318,12 @@ def check_information_window(app, main, events):
     key("Escape")
 
 
-def check_exit_question(app, process):
-    activate(MAIN_TITLE)
-    key("x")
+def check_exit_question(app, process, events):
     question = "Вы уверены, что хотите выйти?"
-    check_alert(app, question, "exit question", close_key="Escape")
+    ask = lambda: (activate(MAIN_TITLE), key("x"))
+    check_alert(app, events, ask, question, "exit question", close_key="Escape")
     check(process.poll() is None, "Cancel keeps the program running")
-    activate(MAIN_TITLE)
-    key("x")
-    if check_alert(app, question, "exit question again", close_key=None):
+    if check_alert(app, events, ask, question, "exit question again", close_key=None):
         key("Return")
     try:
         code = process.wait(10)
@@ -307,8 +333,9 @@ def check_exit_question(app, process):
 
 
 def main():
+    global PROGRAM
     events = Events()
-    process = subprocess.Popen([sys.argv[1]])
+    process = PROGRAM = subprocess.Popen([sys.argv[1]])
     try:
         app = wait_for(lambda: find_application(process.pid), 20)
         if app is None:
@@ -321,11 +348,11 @@ def main():
         check_speed_buttons(main_window)
         check_readouts_at_rest(main_window)
         check_renamed(main_window, events, "P", "Старт (P)", "Пауза (P)")
-        check_readouts_announced(events)
+        check_readouts_announced(main_window, events)
         check_stopwatch(app, main_window, events)
-        check_error_box(app, main_window)
+        check_error_box(app, main_window, events)
         check_information_window(app, main_window, events)
-        check_exit_question(app, process)
+        check_exit_question(app, process, events)
     finally:
         if process.poll() is None:
             process.kill()
