@@ -3,8 +3,8 @@
 texts, relations and states pyatspi reads, and the events it hears while
 the program runs, driven by real keys and clicks (xdotool).
 
-Run by tests/desktop/atspi.sh, which provides the session and accessibility
-buses; the argument is the program. Prints PASS/FAIL per check; exits 1 on
+Run inside tests/desktop/a11y-session.sh, which provides the session and
+accessibility buses; the argument is the program. Prints PASS/FAIL per check; exits 1 on
 any failure, 77 (skipped) when the program never shows up on the bus.
 """
 

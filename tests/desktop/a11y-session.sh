@@ -1,11 +1,10 @@
 #!/bin/sh
-# Runs tests/desktop/atspi_checks.py against the real program as a screen
-# reader meets it: a session bus of its own, the accessibility bus on it
-# marked as wanted by a screen reader (which is what turns Qt's AT-SPI bridge
-# on), and pyatspi. Runs inside x11-session.sh --wm (DISPLAY set). Exits 77
-# (skipped) when the tools are missing or the accessibility bus cannot start.
+# Runs a command as a screen reader's session would have it: a session bus of
+# its own, the accessibility bus on it marked as wanted by a screen reader
+# (which is what turns Qt's AT-SPI bridge on), and pyatspi to read it. Runs
+# inside x11-session.sh --wm (DISPLAY set). Exits 77 (skipped) when the tools
+# are missing or the accessibility bus cannot start.
 set -eu
-here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 
 skip() {
@@ -60,5 +59,5 @@ if [ -z "$address" ]; then
 fi
 
 status=0
-/usr/bin/python3 -u "$here/atspi_checks.py" "$@" || status=$?
+"$@" || status=$?
 exit "$status"
