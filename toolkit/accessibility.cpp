@@ -175,6 +175,9 @@ public:
         state.selectable = true;
         auto* control = qobject_cast<TPageControl*>(widget()->parentWidget());
         state.selected = control && control->ActivePage() == widget();
+        // The tabs take the focus with the control, as a tab bar's do.
+        state.focusable = true;
+        state.focused = state.selected && control->hasFocus();
         return state;
     }
 };
@@ -244,6 +247,12 @@ void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& 
 void NotifyValueChanged(QWidget* Control, int Value)
 {
     QAccessibleValueChangeEvent event(Control, Value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyFocusMoved(QWidget* Control)
+{
+    QAccessibleEvent event(Control, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -315,6 +315,8 @@ def check_information_window(app, main, events):
               f"page {turn}: '{now}' announced as selected", f"heard {heard()}")
         check(events.seen("object:state-changed:selected", shown[0], 0),
               f"page {turn}: '{shown[0]}' announced as no longer selected", f"heard {heard()}")
+        # The focus is on the page list, so the shown page's tab has it.
+        check(events.seen("object:state-changed:focused", now, 1), f"page {turn}: the focus moves to '{now}'")
     key("Escape")
 
 
