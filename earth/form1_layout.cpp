@@ -129,10 +129,22 @@ void DescribePicturePanel(TForm1& Form)
     Describe(Form.GravityY1, QStringLiteral("Тело"), QStringLiteral("Шар, падающий сквозь тоннель"));
 }
 
+// A readout is labelled by the caption above it ("Смещение:"), so a screen
+// reader can go from one to the other.
+void DescribeCaption(tk::TLabel* Caption, tk::TLabel* Readout)
+{
+    Caption->setBuddy(Readout);
+}
+
 // A readout is heard by its name with the unit, then its number; the unit
 // labels, English on the screen, are spoken in Russian.
 void DescribeReadoutPanel(TForm1& Form)
 {
+    DescribeCaption(Form.Label1, Form.LabelY);
+    DescribeCaption(Form.Label3, Form.LabelV);
+    DescribeCaption(Form.Label4, Form.LabelA);
+    DescribeCaption(Form.Label5, Form.LabelT);
+    DescribeCaption(Form.Label10, Form.LabelVC);
     Describe(Form.Panel2, QStringLiteral("Показания"));
     Describe(Form.TrackBarY, QStringLiteral("Смещение, шкала"),
              QStringLiteral("0 — нижняя точка размаха, 50 — центр, 100 — верхняя"));

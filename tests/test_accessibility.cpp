@@ -53,6 +53,10 @@ private slots:
     void upDownsAreSpinBoxes();
     void speedButtonsAreSpokenAsTheyShow();
     void stateButtonsSayWhatTheyShowNow();
+    void readoutsAreLabelledByTheirCaptions_data();
+    void readoutsAreLabelledByTheirCaptions();
+    void shownPageIsTheSelectedTab();
+    void windowsAreWindows();
 };
 
 void TestAccessibility::controlsHaveRussianNames_data()
@@ -245,6 +249,65 @@ void TestAccessibility::stateButtonsSayWhatTheyShowNow()
     QTest::keyClick(form->Panel1, Qt::Key_A);
     QCOMPARE(nameOf(form->BStart), QStringLiteral("Старт (P)"));
     QCOMPARE(nameOf(form->BTimer), QStringLiteral("Таймер (T)"));
+}
+
+void TestAccessibility::readoutsAreLabelledByTheirCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("LabelY") << "Label1" << "LabelY";
+    QTest::newRow("LabelV") << "Label3" << "LabelV";
+    QTest::newRow("LabelA") << "Label4" << "LabelA";
+    QTest::newRow("LabelT") << "Label5" << "LabelT";
+    QTest::newRow("LabelVC") << "Label10" << "LabelVC";
+}
+
+// Each readout is labelled by the caption above it and that caption labels
+// it alone, both ways round, as a screen reader follows the relation.
+void TestAccessibility::readoutsAreLabelledByTheirCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, readout);
+
+    testing::Program program;
+    QAccessibleInterface* label = InterfaceOf(QStringLiteral("Form1"), caption);
+    QAccessibleInterface* value = InterfaceOf(QStringLiteral("Form1"), readout);
+    QVERIFY(label && value);
+    const auto labelledBy = value->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.first().first->object(), label->object());
+    const auto labels = label->relations(QAccessible::Labelled);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), value->object());
+    // The unit after the number labels nothing.
+    QVERIFY(value->relations(QAccessible::Labelled).isEmpty());
+}
+
+// Whichever way the page turns, the shown page's tab is the one selected.
+void TestAccessibility::shownPageIsTheSelectedTab()
+{
+    testing::Program program;
+    program.Main()->AInfoOpenExecute(qApp);
+    tk::TPageControl* pages = Form2->PageControl1;
+    for (int index : {1, 4, 0, 2, 3}) {
+        pages->SetActivePageIndex(index);
+        for (int i = 0; i < pages->PageCount(); ++i) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(pages->Pages(i))->state();
+            QVERIFY(state.selectable);
+            QCOMPARE(bool(state.selected), i == index);
+        }
+    }
+}
+
+// Both windows are read as windows (a frame to AT-SPI), not as fillers.
+void TestAccessibility::windowsAreWindows()
+{
+    testing::Program program;
+    program.Main()->AInfoOpenExecute(qApp);
+    for (const char* window : {"Form1", "Form2"}) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Window(QLatin1String(window)));
+        QCOMPARE(accessible->role(), QAccessible::Window);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -54,6 +54,20 @@ public:
         return QAccessibleWidget::text(Kind);
     }
 
+    // A caption label labels the readout it was given as its buddy
+    // (QLabel::setBuddy); Qt's own interface knows only the other way round,
+    // the readout labelled by its caption.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation Match = QAccessible::AllRelations) const override
+    {
+        auto related = QAccessibleWidget::relations(Match);
+        QWidget* labelled = static_cast<const TLabel*>(widget())->buddy();
+        if ((Match & QAccessible::Labelled) && labelled)
+            if (QAccessibleInterface* other = QAccessible::queryAccessibleInterface(labelled))
+                related.append({other, QAccessible::Labelled});
+        return related;
+    }
+
     // Nothing to select and no cursor: the text is only read.
     void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
     int selectionCount() const override { return 0; }
@@ -146,6 +160,28 @@ private:
     TUpDown* UpDown() const { return static_cast<TUpDown*>(widget()); }
 };
 
+// A page as its tab: selectable, and selected while it is the one shown,
+// which is how a screen reader tells the shown page among the tabs.
+class TTabSheetAccessible : public QAccessibleWidget {
+public:
+    explicit TTabSheetAccessible(TTabSheet* Page)
+        : QAccessibleWidget(Page, QAccessible::PageTab)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        auto* control = qobject_cast<TPageControl*>(widget()->parentWidget());
+        state.selected = control && control->ActivePage() == widget();
+        // The tabs take the focus with the control, as a tab bar's do.
+        state.focusable = true;
+        state.focused = state.selected && control->hasFocus();
+        return state;
+    }
+};
+
 // The controls that only need the role they play.
 QAccessible::Role RoleOf(const QString& ClassName)
 {
@@ -155,9 +191,18 @@ QAccessible::Role RoleOf(const QString& ClassName)
         {QStringLiteral("tk::TPanel"), QAccessible::Pane},
         {QStringLiteral("tk::TBevel"), QAccessible::Separator},
         {QStringLiteral("tk::TPageControl"), QAccessible::PageTabList},
-        {QStringLiteral("tk::TTabSheet"), QAccessible::PageTab},
     };
     return roles.value(ClassName, QAccessible::NoRole);
+}
+
+// Our windows are plain widgets, which Qt presents as a mere filler; a
+// screen reader announces a window by its role. Qt asks first with the most
+// derived class.
+bool IsForm(const QString& ClassName, QWidget* Widget)
+{
+    const QMetaObject* meta = Widget->metaObject();
+    return Widget->windowType() == Qt::Window && ClassName == QLatin1String(meta->className())
+           && meta->superClass() == &QWidget::staticMetaObject;
 }
 
 // Qt asks with the class names of the object's classes, most derived first.
@@ -167,11 +212,16 @@ QAccessibleInterface* Interface(const QString& ClassName, QObject* Object)
         return nullptr;
     if (ClassName == QLatin1String("tk::TLabel"))
         return new TLabelAccessible(static_cast<TLabel*>(Object));
+    if (ClassName == QLatin1String("tk::TTabSheet"))
+        return new TTabSheetAccessible(static_cast<TTabSheet*>(Object));
     if (ClassName == QLatin1String("tk::TUpDown"))
         return new TUpDownAccessible(static_cast<TUpDown*>(Object));
+    auto* widget = static_cast<QWidget*>(Object);
+    if (IsForm(ClassName, widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
     const QAccessible::Role role = RoleOf(ClassName);
     if (role != QAccessible::NoRole)
-        return new QAccessibleWidget(static_cast<QWidget*>(Object), role);
+        return new QAccessibleWidget(widget, role);
     return nullptr;
 }
 
@@ -197,6 +247,20 @@ void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& 
 void NotifyValueChanged(QWidget* Control, int Value)
 {
     QAccessibleValueChangeEvent event(Control, Value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyFocusMoved(QWidget* Control)
+{
+    QAccessibleEvent event(Control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifySelectedChanged(QWidget* Control)
+{
+    // A selection event, not a state change: Qt 6.4's AT-SPI bridge passes
+    // on only the former, as the item's state-changed:selected.
+    QAccessibleEvent event(Control, QAccessible::Selection);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -22,4 +22,12 @@ void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& 
 // Tells a listening screen reader that a spin control's value changed.
 void NotifyValueChanged(QWidget* Control, int Value);
 
+// Tells a listening screen reader that the focus is now on a control, or on
+// an item within one (the shown page's tab of a focused page control).
+void NotifyFocusMoved(QWidget* Control);
+
+// Tells a listening screen reader that an item of a single-selection
+// control (a page's tab) was selected or no longer is.
+void NotifySelectedChanged(QWidget* Control);
+
 } // namespace tk

@@ -1,5 +1,7 @@
 #include "toolkit/pagecontrol.h"
 
+#include "toolkit/accessibility.h"
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace tk {
@@ -73,8 +76,14 @@ void TPageControl::SetActivePageIndex(int Value)
 {
     if (Value < 0 || Value >= PageCount() || Value == FActive)
         return;
+    TTabSheet* previous = ActivePage();
     FActive = Value;
     TabsChanged();
+    if (previous)
+        NotifySelectedChanged(previous);
+    NotifySelectedChanged(ActivePage());
+    if (hasFocus())
+        NotifyFocusMoved(ActivePage());
     emit Change();
 }
 
@@ -250,6 +259,17 @@ void TPageControl::Cycle(int Step)
 {
     if (PageCount() > 0)
         SetActivePageIndex((FActive + Step + PageCount()) % PageCount());
+}
+
+void TPageControl::focusInEvent(QFocusEvent* Event)
+{
+    QWidget::focusInEvent(Event);
+    // A screen reader hears the list, which Qt announces once this returns,
+    // then the shown page's tab, where the arrows start.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && ActivePage())
+            NotifyFocusMoved(ActivePage());
+    });
 }
 
 void TPageControl::keyPressEvent(QKeyEvent* Event)
