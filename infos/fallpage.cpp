@@ -1,0 +1,357 @@
+#include "infos/fallpage.h"
+
+#include "earth/form1.h"
+#include "plot/fobdraw.h"
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/numbers.h"
+#include "toolkit/pagecontrol.h"
+#include "toolkit/richedit.h"
+#include "toolkit/rounding.h"
+#include "toolkit/shape.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The live view: two planets of Radius pixels, their centres on one row.
+constexpr QRect ViewBounds(8, 8, 345, 132);
+constexpr int PlanetRadius = 52;
+constexpr int PlanetRow = 56;
+constexpr int UniformColumn = 86;
+constexpr int LayeredColumn = 259;
+constexpr int TunnelWidth = 5;
+constexpr int BallSize = 9;
+
+constexpr QRect TextBounds(8, 144, 345, 188);
+constexpr QRect MotionBounds(8, 338, 170, 127);
+constexpr QRect GravityBounds(183, 338, 170, 127);
+
+// The plot module's dot is blue; the uniform planet's curves are redrawn green.
+const QRgb PlotBlue = qRgb(0, 0, 240);
+const QRgb UniformGreen = qRgb(0, 150, 0);
+constexpr std::int32_t MarkBlack = tk::clBlack;
+constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
+
+// The plot module takes plain functions; they plot the falls being drawn.
+const TFallPair* GPlotted = nullptr;
+
+double UniformY(double T) { return GPlotted->Uniform.At(T).Y; }
+double LayeredY(double T) { return GPlotted->Layered.At(T).Y; }
+// In the uniform planet g = omega^2 r, whatever the start height.
+double UniformG(double R)
+{
+    static const double omega = phys::TUniformFall(1).Omega();
+    return omega * omega * R;
+}
+double LayeredG(double R) { return phys::EarthGravity().Acceleration(R); }
+
+double EarthRadiusM() { return phys::EarthGravity().Radius(); }
+
+// The layered ball starts where the uniform one does, within the Earth.
+double LayeredStart(double StartHeight)
+{
+    return std::min(StartHeight, EarthRadiusM());
+}
+
+QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
+QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
+QString Kilometres(double Metres) { return tk::FloatToStr(double(tk::Round(Metres / 10)) / 100); }
+
+tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
+{
+    auto* image = new tk::TImage(Page);
+    image->setObjectName(QLatin1String(Name));
+    image->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
+    image->setAccessibleName(SpokenName);
+    return image;
+}
+
+tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const QString& SpokenName)
+{
+    auto* shape = new tk::TShape(Page);
+    shape->setObjectName(QLatin1String(Name));
+    shape->SetShape(Type);
+    shape->SetBrushColor(tk::clRed);
+    shape->SetPenColor(tk::clRed);
+    shape->setAccessibleName(SpokenName);
+    return shape;
+}
+
+tk::TLabel* NewCaption(QWidget* Page, const char* Name, const QString& Caption, int Centre)
+{
+    auto* label = new tk::TLabel(Page);
+    label->setObjectName(QLatin1String(Name));
+    label->SetCaption(Caption);
+    label->setAccessibleName(Caption);
+    label->move(ViewBounds.left() + Centre - label->width() / 2,
+                ViewBounds.top() + PlanetRow + PlanetRadius + 4);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// A planet with its tunnel from pole to pole; Shells from the surface inwards,
+// as fractions of the radius with their colours.
+void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
+{
+    Painter.setPen(Qt::black);
+    for (const auto& [fraction, colour] : Shells) {
+        const double r = PlanetRadius * fraction;
+        Painter.setBrush(colour);
+        Painter.drawEllipse(QPointF(Column + 0.5, PlanetRow + 0.5), r, r);
+    }
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Qt::white);
+    Painter.drawRect(Column - TunnelWidth / 2, PlanetRow - PlanetRadius, TunnelWidth, 2 * PlanetRadius + 1);
+}
+
+QImage PlanetsPicture()
+{
+    QImage picture(ViewBounds.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = EarthRadiusM();
+    const auto fraction = [radius](double Depth) { return (radius - Depth) / radius; };
+    DrawPlanet(painter, UniformColumn, {{1.0, QColor(196, 160, 110)}});
+    DrawPlanet(painter, LayeredColumn,
+               {{1.0, QColor(150, 120, 90)},
+                {fraction(phys::CrustBottom), QColor(205, 140, 80)},
+                {fraction(phys::MantleBottom), QColor(235, 175, 60)},
+                {fraction(phys::OuterCoreBottom), QColor(250, 220, 90)}});
+    return picture;
+}
+
+// The uniform planet's curves, drawn in the plot module's blue, turn green.
+void TurnGreen(tk::TImage* Curve)
+{
+    QImage picture = Curve->Picture();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) | 0xFF000000u) == PlotBlue)
+                picture.setPixel(x, y, UniformGreen);
+    Curve->SetPicture(picture);
+}
+
+// A small cross; the picture's bottom-left pixel stays white, as the
+// see-through colour of a transparent picture is read there.
+void DrawCross(tk::TCanvas& Canvas, int X, int Y, int H)
+{
+    for (int d = -2; d <= 2; ++d)
+        for (const QPoint p : {QPoint(X + d, Y + d), QPoint(X + d, Y - d)})
+            if (p != QPoint(0, H - 1))
+                Canvas.SetPixels(p.x(), p.y(), MarkBlack);
+}
+
+} // namespace
+
+TFallPair::TFallPair(double Height)
+    : StartHeight(Height)
+    , Uniform(Height)
+    , Layered(LayeredStart(Height))
+{
+}
+
+QList<TTableGravity> AccelerationTable()
+{
+    QFile file(QStringLiteral(":/texts/acceleration.txt"));
+    file.open(QIODevice::ReadOnly);
+    // Rows: the depth in km, blanks and tabs, the acceleration with a point.
+    static const QRegularExpression row(QStringLiteral("^(\\d+)\\s+(\\d+(?:\\.\\d+)?)"));
+    QList<TTableGravity> table;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            table.append({match.captured(1).toDouble() * 1000, match.captured(2).toDouble()});
+    }
+    return table;
+}
+
+QStringList FallPageText(const TFallPair& Falls)
+{
+    const phys::TUniformFall& u = Falls.Uniform;
+    const phys::TLayeredFall& l = Falls.Layered;
+    return {
+        QStringLiteral("     Шары отпущены с высоты %1 км от центра: слева - в "
+                       "однородной планете программы, справа - в Земле из слоёв "
+                       "графика плотности.")
+            .arg(Kilometres(Falls.StartHeight)),
+        QString(),
+        QStringLiteral("\t\t\t\tОднородная\tСлоистая"),
+        QStringLiteral("Пролёт, мин\t\t\t%1\t\t%2").arg(Minutes(u.TransitTime()), Minutes(l.TransitTime())),
+        QStringLiteral("Период, мин\t\t\t%1\t\t%2").arg(Minutes(u.Period()), Minutes(l.Period())),
+        QStringLiteral("Скорость в центре, км/с\t%1\t\t%2").arg(KmPerSecond(u.TopSpeed()), KmPerSecond(l.TopSpeed())),
+        QString(),
+        QStringLiteral("     Плотность Земли растёт к центру, и ускорение в глубине "
+                       "почти не убывает, а у ядра оно даже больше, чем на "
+                       "поверхности. Шар в слоистой Земле разгоняется сильнее и "
+                       "раньше долетает до другого полюса."),
+        QStringLiteral("     В однородной планете ускорение пропорционально "
+                       "расстоянию до центра, и период не зависит от высоты "
+                       "старта. В слоистой Земле зависит: чем ниже старт, тем "
+                       "ближе путь к плотному ядру и тем короче период."),
+        QStringLiteral("     Внизу: y(t) за период однородного движения и g(r) от "
+                       "центра до поверхности; синие - слоистая Земля, зелёные - "
+                       "однородная, крестики - таблица ускорения."),
+    };
+}
+
+TFallPage::TFallPage(tk::TTabSheet* Page)
+    : QObject(Page)
+    , FPage(Page)
+{
+    Page->installEventFilter(this);
+}
+
+TFallPage::~TFallPage() = default;
+
+bool TFallPage::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FPage && Event->type() == QEvent::Show) {
+        if (!Built())
+            Build();
+        Follow();
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TFallPage::BodyMoved()
+{
+    // The one check a tick costs while the page is hidden.
+    if (FPage->isVisible())
+        Follow();
+}
+
+void TFallPage::Build()
+{
+    BuildView();
+    RichEditFall = new tk::TRichEdit(FPage);
+    RichEditFall->setObjectName(QStringLiteral("RichEditFall"));
+    RichEditFall->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
+    RichEditFall->setAccessibleName(FPage->accessibleName());
+    RichEditFall->SetReadOnly(true);
+    RichEditFall->SetColor(tk::clBtnFace);
+    RichEditFall->SetWordWrap(true);
+    BuildGraphs();
+    for (QWidget* control : FPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->show();
+}
+
+void TFallPage::BuildView()
+{
+    ImageTunnels = NewImage(FPage, "ImageTunnels", ViewBounds,
+                            QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
+    ImageTunnels->SetPicture(PlanetsPicture());
+    LabelUniform = NewCaption(FPage, "LabelUniform", QStringLiteral("Однородная"), UniformColumn);
+    LabelLayered = NewCaption(FPage, "LabelLayered", QStringLiteral("Слоистая"), LayeredColumn);
+    ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse,
+                               QStringLiteral("Шар в однородной планете"));
+    ShapeLayeredBall = NewMark(FPage, "ShapeLayeredBall", tk::stEllipse,
+                               QStringLiteral("Шар в слоистой Земле"));
+}
+
+void TFallPage::BuildGraphs()
+{
+    ixyMotion = NewImage(FPage, "ixyMotion", MotionBounds, QStringLiteral("Сетка графика y(t)"));
+    ifunMotionUniform = NewImage(FPage, "ifunMotionUniform", MotionBounds,
+                                 QStringLiteral("y(t) в однородной планете, зелёный"));
+    ifunMotion = NewImage(FPage, "ifunMotion", MotionBounds, QStringLiteral("y(t) в слоистой Земле, синий"));
+    ShapeNow = NewMark(FPage, "ShapeNow", tk::stRectangle, QStringLiteral("Момент времени на графике y(t)"));
+    ixyGravity = NewImage(FPage, "ixyGravity", GravityBounds, QStringLiteral("Сетка графика g(r)"));
+    ifunGravityUniform = NewImage(FPage, "ifunGravityUniform", GravityBounds,
+                                  QStringLiteral("g(r) в однородной планете, зелёный"));
+    ifunGravity = NewImage(FPage, "ifunGravity", GravityBounds,
+                           QStringLiteral("g(r) в слоистой Земле, синий, с крестиками таблицы ускорения"));
+    for (tk::TImage* curve : {ifunMotionUniform, ifunMotion, ifunGravityUniform, ifunGravity})
+        curve->SetTransparent(true);
+    // Grids below, the layered curves over the uniform ones, the marks on top.
+    for (QWidget* control : std::initializer_list<QWidget*>{ixyMotion, ifunMotionUniform, ifunMotion, ShapeNow,
+                                                            ixyGravity, ifunGravityUniform, ifunGravity,
+                                                            ShapeUniformBall, ShapeLayeredBall})
+        control->raise();
+    // g(r) is the same for every start height.
+    FGravityPlot = MakeFob(LayeredG, QStringLiteral("g(r)"), 0, EarthRadiusM(), 0, GreatestGravity);
+    DrawGravityGraph();
+}
+
+void TFallPage::Follow()
+{
+    const TGravityY& body = *Form1->GravityY1;
+    if (!FFalls || FFalls->StartHeight != body.MaxY()) {
+        FFalls = std::make_unique<TFallPair>(body.MaxY());
+        ShowFalls();
+    }
+    PlaceBalls(body.Time());
+    PlaceNowMark(body.Time());
+}
+
+void TFallPage::ShowFalls()
+{
+    RichEditFall->SetLines(FallPageText(*FFalls));
+    DrawMotionGraph();
+}
+
+void TFallPage::DrawMotionGraph()
+{
+    GPlotted = FFalls.get();
+    const double radius = EarthRadiusM();
+    FMotionPlot = MakeFob(UniformY, QString(), 0, FFalls->Uniform.Period(), -radius, radius);
+    // The labels go into a curve picture, which its curve clears: no scale
+    // in so small a graph, the text tells what it spans.
+    DrawFobGrid(FMotionPlot, ixyMotion, ifunMotionUniform, 1, 1);
+    DrawFobCurve(FMotionPlot, ifunMotionUniform);
+    TurnGreen(ifunMotionUniform);
+    TFob layered = FMotionPlot;
+    layered.Func = LayeredY;
+    layered.Title = QStringLiteral("y(t)");
+    DrawFobCurve(layered, ifunMotion);
+    GPlotted = nullptr;
+}
+
+void TFallPage::DrawGravityGraph()
+{
+    TFob uniform = FGravityPlot;
+    uniform.Func = UniformG;
+    uniform.Title = QString();
+    DrawFobGrid(uniform, ixyGravity, ifunGravityUniform, 1, 1);
+    DrawFobCurve(uniform, ifunGravityUniform);
+    TurnGreen(ifunGravityUniform);
+    DrawFobCurve(FGravityPlot, ifunGravity);
+    const int W = ifunGravity->Width();
+    const int H = ifunGravity->Height();
+    const double kx = FobScaleX(FGravityPlot, W);
+    const double ky = FobScaleY(FGravityPlot, H);
+    for (const TTableGravity& row : AccelerationTable())
+        DrawCross(*ifunGravity->Canvas(), tk::Round32((EarthRadiusM() - row.Depth) * kx),
+                  tk::Round32(H - row.Acceleration * ky), H);
+}
+
+// Each ball on its tunnel, at its fall's position at the model time.
+void TFallPage::PlaceBalls(double Time)
+{
+    const auto place = [](tk::TShape* Ball, int Column, double Y, double Radius) {
+        const int row = tk::Round32(PlanetRow - Y / Radius * PlanetRadius);
+        Ball->SetBounds(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
+                        BallSize, BallSize);
+        Ball->setAccessibleDescription(QStringLiteral("%1 км от центра").arg(Kilometres(Y)));
+    };
+    const double uniformRadius = Form1->GravityY1->RadiusPlanet();
+    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, uniformRadius);
+    place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
+}
+
+void TFallPage::PlaceNowMark(double Time)
+{
+    const double period = FFalls->Uniform.Period();
+    const double phase = std::fmod(Time, period);
+    const int column = tk::Round32(phase * FobScaleX(FMotionPlot, MotionBounds.width()));
+    ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
+    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::FloatToStrFixed(Time / 60, 1)));
+}
