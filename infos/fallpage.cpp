@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -22,17 +23,21 @@
 namespace {
 
 // The live view: two planets of Radius pixels, their centres on one row.
-constexpr QRect ViewBounds(8, 8, 345, 132);
-constexpr int PlanetRadius = 52;
-constexpr int PlanetRow = 56;
+constexpr QRect ViewBounds(8, 8, 345, 110);
+constexpr int PlanetRadius = 44;
+constexpr int PlanetRow = 46;
 constexpr int UniformColumn = 86;
 constexpr int LayeredColumn = 259;
 constexpr int TunnelWidth = 5;
 constexpr int BallSize = 9;
 
-constexpr QRect TextBounds(8, 144, 345, 188);
-constexpr QRect MotionBounds(8, 338, 170, 127);
-constexpr QRect GravityBounds(183, 338, 170, 127);
+constexpr QRect TextBounds(8, 122, 345, 222);
+constexpr QRect MotionBounds(8, 350, 170, 115);
+constexpr QRect GravityBounds(183, 350, 170, 115);
+
+// The columns of the numbers in the text, at the box's tab stops.
+constexpr int UniformTextColumn = 4 * tk::RichEditTabStop;
+constexpr int LayeredTextColumn = 6 * tk::RichEditTabStop;
 
 // The plot module's dot is blue; the uniform planet's curves are redrawn green.
 const QRgb PlotBlue = qRgb(0, 0, 240);
@@ -61,6 +66,20 @@ double LayeredStart(double StartHeight)
     return std::min(StartHeight, EarthRadiusM());
 }
 
+// The tabs that take text ending at the pixel From on to the tab stop To;
+// at least one.
+QString TabsTo(int From, int To)
+{
+    return QString(std::max(1, To / tk::RichEditTabStop - From / tk::RichEditTabStop), QLatin1Char('\t'));
+}
+
+// One row of the table: a name, then the uniform and the layered planet's value.
+QString TableRow(const QString& Name, const QString& Uniform, const QString& Layered, const QFontMetrics& Metrics)
+{
+    return Name + TabsTo(Metrics.horizontalAdvance(Name), UniformTextColumn) + Uniform
+           + TabsTo(UniformTextColumn + Metrics.horizontalAdvance(Uniform), LayeredTextColumn) + Layered;
+}
+
 QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
 QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
 QString Kilometres(double Metres) { return tk::FloatToStr(double(tk::Round(Metres / 10)) / 100); }
@@ -85,9 +104,13 @@ tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const 
     return shape;
 }
 
-tk::TLabel* NewCaption(QWidget* Page, const char* Name, const QString& Caption, int Centre)
+// The captions under the planets, in their curves' colours.
+tk::TLabel* NewCaption(QWidget* Page, const char* Name, const QString& Caption, int Centre, QRgb Colour)
 {
     auto* label = new tk::TLabel(Page);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(Colour));
+    label->setPalette(colours);
     label->setObjectName(QLatin1String(Name));
     label->SetCaption(Caption);
     label->setAccessibleName(Caption);
@@ -174,32 +197,29 @@ QList<TTableGravity> AccelerationTable()
     return table;
 }
 
-QStringList FallPageText(const TFallPair& Falls)
+QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
 {
     const phys::TUniformFall& u = Falls.Uniform;
     const phys::TLayeredFall& l = Falls.Layered;
     return {
-        QStringLiteral("     Шары отпущены с высоты %1 км от центра: слева - в "
-                       "однородной планете программы, справа - в Земле из слоёв "
-                       "графика плотности.")
+        QStringLiteral("     Шары отпущены с высоты %1 км: слева - однородная "
+                       "планета программы, справа - Земля из слоёв графика плотности.")
             .arg(Kilometres(Falls.StartHeight)),
         QString(),
-        QStringLiteral("\t\t\t\tОднородная\tСлоистая"),
-        QStringLiteral("Пролёт, мин\t\t\t%1\t\t%2").arg(Minutes(u.TransitTime()), Minutes(l.TransitTime())),
-        QStringLiteral("Период, мин\t\t\t%1\t\t%2").arg(Minutes(u.Period()), Minutes(l.Period())),
-        QStringLiteral("Скорость в центре, км/с\t%1\t\t%2").arg(KmPerSecond(u.TopSpeed()), KmPerSecond(l.TopSpeed())),
+        TableRow(QString(), QStringLiteral("Однородная"), QStringLiteral("Слоистая"), Metrics),
+        TableRow(QStringLiteral("Пролёт, мин"), Minutes(u.TransitTime()), Minutes(l.TransitTime()), Metrics),
+        TableRow(QStringLiteral("Период, мин"), Minutes(u.Period()), Minutes(l.Period()), Metrics),
+        TableRow(QStringLiteral("Скорость в центре, км/с"), KmPerSecond(u.TopSpeed()), KmPerSecond(l.TopSpeed()),
+                 Metrics),
         QString(),
-        QStringLiteral("     Плотность Земли растёт к центру, и ускорение в глубине "
-                       "почти не убывает, а у ядра оно даже больше, чем на "
-                       "поверхности. Шар в слоистой Земле разгоняется сильнее и "
+        QStringLiteral("     Плотность Земли растёт к центру: ускорение в глубине почти "
+                       "не убывает, а у ядра оно больше, чем на поверхности, и шар "
                        "раньше долетает до другого полюса."),
-        QStringLiteral("     В однородной планете ускорение пропорционально "
-                       "расстоянию до центра, и период не зависит от высоты "
-                       "старта. В слоистой Земле зависит: чем ниже старт, тем "
-                       "ближе путь к плотному ядру и тем короче период."),
-        QStringLiteral("     Внизу: y(t) за период однородного движения и g(r) от "
-                       "центра до поверхности; синие - слоистая Земля, зелёные - "
-                       "однородная, крестики - таблица ускорения."),
+        QStringLiteral("     В однородной планете ускорение пропорционально расстоянию "
+                       "до центра, и период от высоты старта не зависит; в слоистой "
+                       "Земле зависит."),
+        QStringLiteral("     Внизу - y(t) за период и g(r) от центра до поверхности; "
+                       "крестики - таблица ускорения."),
     };
 }
 
@@ -249,8 +269,8 @@ void TFallPage::BuildView()
     ImageTunnels = NewImage(FPage, "ImageTunnels", ViewBounds,
                             QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
     ImageTunnels->SetPicture(PlanetsPicture());
-    LabelUniform = NewCaption(FPage, "LabelUniform", QStringLiteral("Однородная"), UniformColumn);
-    LabelLayered = NewCaption(FPage, "LabelLayered", QStringLiteral("Слоистая"), LayeredColumn);
+    LabelUniform = NewCaption(FPage, "LabelUniform", QStringLiteral("Однородная"), UniformColumn, UniformGreen);
+    LabelLayered = NewCaption(FPage, "LabelLayered", QStringLiteral("Слоистая"), LayeredColumn, PlotBlue);
     ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse,
                                QStringLiteral("Шар в однородной планете"));
     ShapeLayeredBall = NewMark(FPage, "ShapeLayeredBall", tk::stEllipse,
@@ -294,7 +314,7 @@ void TFallPage::Follow()
 
 void TFallPage::ShowFalls()
 {
-    RichEditFall->SetLines(FallPageText(*FFalls));
+    RichEditFall->SetLines(FallPageText(*FFalls, RichEditFall->fontMetrics()));
     DrawMotionGraph();
 }
 

@@ -9,6 +9,7 @@
 #include "physics/uniform_fall.h"
 #include "plot/fob.h"
 
+#include <QFontMetrics>
 #include <QObject>
 #include <QStringList>
 
@@ -40,8 +41,9 @@ struct TTableGravity {
 // The rows of the acceleration table, as shipped with the program.
 QList<TTableGravity> AccelerationTable();
 
-// The page's text for both falls: the numbers, then why they differ.
-QStringList FallPageText(const TFallPair& Falls);
+// The page's text for both falls: the numbers, in columns at the box's tab
+// stops for text of these metrics, then why they differ.
+QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics);
 
 class TFallPage : public QObject {
     Q_OBJECT

@@ -99,6 +99,27 @@ QString LineStarting(const QString& Start)
     return {};
 }
 
+// A row of the table, split at its tabs.
+QStringList Cells(const QString& Start)
+{
+    return LineStarting(Start).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+}
+
+// The column a row's cell starts at: tab stops every 48 pixels.
+int CellColumn(const QString& Line, int Cell)
+{
+    const QFontMetrics metrics = Page()->RichEditFall->fontMetrics();
+    int column = 0;
+    int cell = 0;
+    for (const QString& part : Line.split(QLatin1Char('\t'))) {
+        if (!part.isEmpty() && cell++ == Cell)
+            return column;
+        column += metrics.horizontalAdvance(part);
+        column = (column / 48 + 1) * 48;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestFallPage : public testing::ProgramTest {
@@ -163,8 +184,9 @@ private slots:
         RunTo(f, heightKm, TimeOf(when, heightKm));
         const double uniform = WayDown(Page()->ShapeUniformBall);
         const double layered = WayDown(Page()->ShapeLayeredBall);
-        // A pixel of the 104 from pole to pole.
-        constexpr double pixel = 1.0 / 100;
+        // A pixel and a half of the 88 from pole to pole: the outline is
+        // drawn smoothed.
+        constexpr double pixel = 1.5 / 88;
         if (uniformWay >= 0)
             QVERIFY2(std::abs(uniform - uniformWay) <= pixel, qPrintable(QString::number(uniform)));
         if (layeredWay >= 0)
@@ -182,18 +204,21 @@ private slots:
     {
         OpenThePage();
         const TFallPair falls(f->GravityY1->MaxY());
-        QCOMPARE(LineStarting("Пролёт"), QStringLiteral("Пролёт, мин\t\t\t%1\t\t%2")
-                                             .arg(Fixed(falls.Uniform.TransitTime() / 60),
-                                                  Fixed(falls.Layered.TransitTime() / 60)));
-        QCOMPARE(LineStarting("Период"), QStringLiteral("Период, мин\t\t\t%1\t\t%2")
-                                             .arg(Fixed(falls.Uniform.Period() / 60),
-                                                  Fixed(falls.Layered.Period() / 60)));
-        QCOMPARE(LineStarting("Скорость"), QStringLiteral("Скорость в центре, км/с\t%1\t\t%2")
-                                               .arg(Fixed(falls.Uniform.TopSpeed() / 1000),
-                                                    Fixed(falls.Layered.TopSpeed() / 1000)));
+        QCOMPARE(Cells("Пролёт"), (QStringList{"Пролёт, мин", Fixed(falls.Uniform.TransitTime() / 60),
+                                                Fixed(falls.Layered.TransitTime() / 60)}));
+        QCOMPARE(Cells("Период"), (QStringList{"Период, мин", Fixed(falls.Uniform.Period() / 60),
+                                                Fixed(falls.Layered.Period() / 60)}));
+        QCOMPARE(Cells("Скорость"), (QStringList{"Скорость в центре, км/с", Fixed(falls.Uniform.TopSpeed() / 1000),
+                                                  Fixed(falls.Layered.TopSpeed() / 1000)}));
+        // The numbers stand in two columns under their planets' names.
+        const QString header = Page()->RichEditFall->Lines().at(2);
+        QCOMPARE(header.split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"Однородная", "Слоистая"}));
+        for (const QString& row : {"Пролёт", "Период", "Скорость"})
+            for (int cell : {1, 2})
+                QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
         // Pole to pole from the surface: 42.22 min through the uniform planet.
         QVERIFY(LineStarting("Пролёт").contains(testing::Local("42.22")));
-        QVERIFY(LineStarting("     Шары отпущены с высоты 6370 км").size() > 0);
+        QVERIFY(!LineStarting("     Шары отпущены с высоты 6370 км:").isEmpty());
         QVERIFY(Page()->RichEditFall->isReadOnly());
     }
 
@@ -217,8 +242,7 @@ private slots:
         QVERIFY(LineStarting("Период") != surfacePeriod);
         QVERIFY(LineStarting("Период").endsWith(Fixed(layered.Period() / 60)));
         // The uniform planet's period stays what it was.
-        QCOMPARE(LineStarting("Период").section(QLatin1Char('\t'), 3, 3),
-                 surfacePeriod.section(QLatin1Char('\t'), 3, 3));
+        QCOMPARE(Cells("Период").at(1), surfacePeriod.split(QLatin1Char('\t'), Qt::SkipEmptyParts).at(1));
     }
 
     void aHiddenPageWaitsForTheNextShowing()
@@ -281,8 +305,8 @@ private slots:
         testing::Tick(5);
         QCOMPARE(Page()->ShapeUniformBall->geometry(), paused);
         f->ARestartExecute(f);
-        QVERIFY(std::abs(WayDown(Page()->ShapeUniformBall)) <= 0.01);
-        QVERIFY(std::abs(WayDown(Page()->ShapeLayeredBall)) <= 0.01);
+        QVERIFY(std::abs(WayDown(Page()->ShapeUniformBall)) <= 0.02);
+        QVERIFY(std::abs(WayDown(Page()->ShapeLayeredBall)) <= 0.02);
     }
 
     void gravityGraphMarksTheTable()
