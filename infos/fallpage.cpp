@@ -22,10 +22,11 @@
 
 namespace {
 
-// The live view: two planets of Radius pixels, their centres on one row.
+// The live view: two planets of PlanetRadius pixels, their centres on one
+// row, so low that a ball at the top pole stays within the picture.
 constexpr QRect ViewBounds(8, 8, 345, 110);
 constexpr int PlanetRadius = 44;
-constexpr int PlanetRow = 46;
+constexpr int PlanetRow = 48;
 constexpr int UniformColumn = 86;
 constexpr int LayeredColumn = 259;
 constexpr int TunnelWidth = 5;
@@ -42,6 +43,7 @@ constexpr int LayeredTextColumn = 6 * tk::RichEditTabStop;
 // The plot module's dot is blue; the uniform planet's curves are redrawn green.
 const QRgb PlotBlue = qRgb(0, 0, 240);
 const QRgb UniformGreen = qRgb(0, 150, 0);
+const QRgb White = qRgb(255, 255, 255);
 constexpr std::int32_t MarkBlack = tk::clBlack;
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
 
@@ -115,9 +117,17 @@ tk::TLabel* NewCaption(QWidget* Page, const char* Name, const QString& Caption, 
     label->SetCaption(Caption);
     label->setAccessibleName(Caption);
     label->move(ViewBounds.left() + Centre - label->width() / 2,
-                ViewBounds.top() + PlanetRow + PlanetRadius + 4);
+                ViewBounds.top() + PlanetRow + PlanetRadius + 5);
     label->setAutoFillBackground(false);
     return label;
+}
+
+// The control paints all of itself: when a ball or the time mark moves over
+// it, or it moves, what lies beneath (the page, the tab control with all its
+// tabs) needs no repaint.
+void CoverWhatIsBeneath(QWidget* Control)
+{
+    Control->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // A planet with its tunnel from pole to pole; Shells from the surface inwards,
@@ -152,15 +162,40 @@ QImage PlanetsPicture()
     return picture;
 }
 
-// The uniform planet's curves, drawn in the plot module's blue, turn green.
-void TurnGreen(tk::TImage* Curve)
+// Both planets' curves in one picture: the uniform planet's, drawn in the
+// plot module's blue, turns green, and the layered one's lies over it with
+// the title.
+void DrawBothCurves(const TFob& Layered, const TFob& Uniform, tk::TImage* Curve)
 {
-    QImage picture = Curve->Picture();
+    DrawFobCurve(Uniform, Curve);
+    const QImage uniform = Curve->Picture();
+    DrawFobCurve(Layered, Curve);
+    QImage both = Curve->Picture();
+    for (int y = 0; y < both.height(); ++y)
+        for (int x = 0; x < both.width(); ++x)
+            if ((uniform.pixel(x, y) | 0xFF000000u) == PlotBlue && (both.pixel(x, y) | 0xFF000000u) == White)
+                both.setPixel(x, y, UniformGreen);
+    Curve->SetPicture(both);
+}
+
+// The grid and both curves in the one picture, the curves over the grid: the
+// time mark moving over the graph repaints that picture alone, with no
+// see-through picture to blend. No scale labels in so small a graph (the
+// text tells what it spans).
+void DrawGraph(const TFob& Layered, const TFob& Uniform, tk::TImage* Graph)
+{
+    tk::TImage grid;
+    grid.resize(Graph->size());
+    // The labels go into the curves' picture, which the curves clear.
+    DrawFobGrid(Uniform, &grid, Graph, 1, 1);
+    DrawBothCurves(Layered, Uniform, Graph);
+    QImage picture = grid.Picture();
+    const QImage& curves = Graph->Picture();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
-            if ((picture.pixel(x, y) | 0xFF000000u) == PlotBlue)
-                picture.setPixel(x, y, UniformGreen);
-    Curve->SetPicture(picture);
+            if ((curves.pixel(x, y) | 0xFF000000u) != White)
+                picture.setPixel(x, y, curves.pixel(x, y));
+    Graph->SetPicture(picture);
 }
 
 // A small cross; the picture's bottom-left pixel stays white, as the
@@ -269,6 +304,7 @@ void TFallPage::BuildView()
     ImageTunnels = NewImage(FPage, "ImageTunnels", ViewBounds,
                             QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
     ImageTunnels->SetPicture(PlanetsPicture());
+    CoverWhatIsBeneath(ImageTunnels);
     LabelUniform = NewCaption(FPage, "LabelUniform", QStringLiteral("Однородная"), UniformColumn, UniformGreen);
     LabelLayered = NewCaption(FPage, "LabelLayered", QStringLiteral("Слоистая"), LayeredColumn, PlotBlue);
     ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse,
@@ -279,22 +315,16 @@ void TFallPage::BuildView()
 
 void TFallPage::BuildGraphs()
 {
-    ixyMotion = NewImage(FPage, "ixyMotion", MotionBounds, QStringLiteral("Сетка графика y(t)"));
-    ifunMotionUniform = NewImage(FPage, "ifunMotionUniform", MotionBounds,
-                                 QStringLiteral("y(t) в однородной планете, зелёный"));
-    ifunMotion = NewImage(FPage, "ifunMotion", MotionBounds, QStringLiteral("y(t) в слоистой Земле, синий"));
+    ifunMotion = NewImage(FPage, "ifunMotion", MotionBounds,
+                          QStringLiteral("График y(t): синий - слоистая Земля, зелёный - однородная планета"));
     ShapeNow = NewMark(FPage, "ShapeNow", tk::stRectangle, QStringLiteral("Момент времени на графике y(t)"));
-    ixyGravity = NewImage(FPage, "ixyGravity", GravityBounds, QStringLiteral("Сетка графика g(r)"));
-    ifunGravityUniform = NewImage(FPage, "ifunGravityUniform", GravityBounds,
-                                  QStringLiteral("g(r) в однородной планете, зелёный"));
     ifunGravity = NewImage(FPage, "ifunGravity", GravityBounds,
-                           QStringLiteral("g(r) в слоистой Земле, синий, с крестиками таблицы ускорения"));
-    for (tk::TImage* curve : {ifunMotionUniform, ifunMotion, ifunGravityUniform, ifunGravity})
-        curve->SetTransparent(true);
-    // Grids below, the layered curves over the uniform ones, the marks on top.
-    for (QWidget* control : std::initializer_list<QWidget*>{ixyMotion, ifunMotionUniform, ifunMotion, ShapeNow,
-                                                            ixyGravity, ifunGravityUniform, ifunGravity,
-                                                            ShapeUniformBall, ShapeLayeredBall})
+                           QStringLiteral("График g(r): синий - слоистая Земля, зелёный - однородная планета, "
+                                          "крестики - таблица ускорения"));
+    for (QWidget* cover : std::initializer_list<QWidget*>{ifunMotion, ifunGravity, ShapeNow})
+        CoverWhatIsBeneath(cover);
+    // The marks over the pictures.
+    for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeUniformBall, ShapeLayeredBall})
         control->raise();
     // g(r) is the same for every start height.
     FGravityPlot = MakeFob(LayeredG, QStringLiteral("g(r)"), 0, EarthRadiusM(), 0, GreatestGravity);
@@ -323,15 +353,10 @@ void TFallPage::DrawMotionGraph()
     GPlotted = FFalls.get();
     const double radius = EarthRadiusM();
     FMotionPlot = MakeFob(UniformY, QString(), 0, FFalls->Uniform.Period(), -radius, radius);
-    // The labels go into a curve picture, which its curve clears: no scale
-    // in so small a graph, the text tells what it spans.
-    DrawFobGrid(FMotionPlot, ixyMotion, ifunMotionUniform, 1, 1);
-    DrawFobCurve(FMotionPlot, ifunMotionUniform);
-    TurnGreen(ifunMotionUniform);
     TFob layered = FMotionPlot;
     layered.Func = LayeredY;
     layered.Title = QStringLiteral("y(t)");
-    DrawFobCurve(layered, ifunMotion);
+    DrawGraph(layered, FMotionPlot, ifunMotion);
     GPlotted = nullptr;
 }
 
@@ -340,10 +365,7 @@ void TFallPage::DrawGravityGraph()
     TFob uniform = FGravityPlot;
     uniform.Func = UniformG;
     uniform.Title = QString();
-    DrawFobGrid(uniform, ixyGravity, ifunGravityUniform, 1, 1);
-    DrawFobCurve(uniform, ifunGravityUniform);
-    TurnGreen(ifunGravityUniform);
-    DrawFobCurve(FGravityPlot, ifunGravity);
+    DrawGraph(FGravityPlot, uniform, ifunGravity);
     const int W = ifunGravity->Width();
     const int H = ifunGravity->Height();
     const double kx = FobScaleX(FGravityPlot, W);
@@ -360,7 +382,8 @@ void TFallPage::PlaceBalls(double Time)
         const int row = tk::Round32(PlanetRow - Y / Radius * PlanetRadius);
         Ball->SetBounds(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
                         BallSize, BallSize);
-        Ball->setAccessibleDescription(QStringLiteral("%1 км от центра").arg(Kilometres(Y)));
+        // Whole kilometres, as the main window's readout: a cheap text on every tick.
+        Ball->setAccessibleDescription(QStringLiteral("%1 км от центра").arg(tk::IntToStr(tk::Round(Y / 1000))));
     };
     const double uniformRadius = Form1->GravityY1->RadiusPlanet();
     place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, uniformRadius);
@@ -371,7 +394,9 @@ void TFallPage::PlaceNowMark(double Time)
 {
     const double period = FFalls->Uniform.Period();
     const double phase = std::fmod(Time, period);
-    const int column = tk::Round32(phase * FobScaleX(FMotionPlot, MotionBounds.width()));
+    // The period's end is the next period's start, within the graph.
+    const int column = std::min(tk::Round32(phase * FobScaleX(FMotionPlot, MotionBounds.width())),
+                                MotionBounds.width() - 1);
     ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
-    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::FloatToStrFixed(Time / 60, 1)));
+    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(Time / 60))));
 }

@@ -59,12 +59,8 @@ public:
     tk::TShape* ShapeUniformBall = nullptr;
     tk::TShape* ShapeLayeredBall = nullptr;
     tk::TRichEdit* RichEditFall = nullptr;
-    tk::TImage* ixyMotion = nullptr;
-    tk::TImage* ifunMotionUniform = nullptr;
     tk::TImage* ifunMotion = nullptr;
     tk::TShape* ShapeNow = nullptr;
-    tk::TImage* ixyGravity = nullptr;
-    tk::TImage* ifunGravityUniform = nullptr;
     tk::TImage* ifunGravity = nullptr;
 
     // The main window's body moved or restarted: while the page shows, it

@@ -160,9 +160,9 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
         check(Form2);
     }
     // All 35 of the main window, the page control, its 6 pages, their 6
-    // text boxes, 11 pictures, 3 frames, 4 layer names, and the fall page's
+    // text boxes, 7 pictures, 3 frames, 4 layer names, and the fall page's
     // 2 balls, its time mark and its 2 planet names.
-    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 11 + 3 + 4 + 3 + 2);
+    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 

@@ -229,6 +229,8 @@ private slots:
         QTest::newRow("3185") << "3185" << 3185.0;
         QTest::newRow("1000") << "1000" << 1000.0;
         QTest::newRow("a fraction") << testing::Local("100.5") << 100.5;
+        QTest::newRow("a metre") << testing::Local("0.001") << 0.001;
+        QTest::newRow("next to nothing") << "1E-300" << 1e-300;
     }
     void aNewStartHeightGivesANewTable()
     {
