@@ -333,6 +333,8 @@ void TFallPage::BuildGraphs()
 
 void TFallPage::Follow()
 {
+    if (!Form1) // an information window of its own, in a test
+        return;
     const TGravityY& body = *Form1->GravityY1;
     if (!FFalls || FFalls->StartHeight != body.MaxY()) {
         FFalls = std::make_unique<TFallPair>(body.MaxY());
