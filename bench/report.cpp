@@ -17,6 +17,8 @@ namespace {
 constexpr double StartupRatioGoal = 1.25;
 constexpr double MemoryRatioGoal = 1.30;
 constexpr double TickMedianGoalUs = 50;
+// A tick with the fall page shown moves its balls and time mark too.
+constexpr double FallPageTickFactor = 2;
 constexpr double RateRatioGoal = 0.98;
 constexpr double FastCpuGoal = 0.05;
 
@@ -105,6 +107,18 @@ void AddTickCost(Table& Out, Rows& rows)
                 + " / " + Fixed(r.InProcess.Get(k + "step.median"), 2) + " (" + Fixed(r.InProcess.Get(k + "step.p99"), 2) + ")";
         });
     }
+    // The information window open on the fall page, which follows each tick.
+    rows.Add(QStringLiteral("Нормально, страница падения открыта: tick median / p99"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("fall.tick.median"), 1) + " / " + Fixed(r.InProcess.Get("fall.tick.p99"), 1);
+            },
+            QStringLiteral("median <= 2 x Нормально"),
+            [](const PlatformRun& r) {
+                return r.InProcess.Get("fall.tick.median") <= FallPageTickFactor * r.InProcess.Get("normal.tick.median");
+            });
+    rows.Add(QStringLiteral("Нормально, страница падения открыта:   handler / paint"), [](const PlatformRun& r) {
+        return Fixed(r.InProcess.Get("fall.handler.median"), 1) + " / " + Fixed(r.InProcess.Get("fall.paint.median"), 1);
+    });
 }
 
 void AddRates(Table& Out, Rows& rows)

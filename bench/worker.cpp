@@ -7,6 +7,8 @@
 #include "bench/results.h"
 #include "bench/tick_cost.h"
 #include "earth/form1.h"
+#include "infos/form2.h"
+#include "toolkit/pagecontrol.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +42,19 @@ void ShowAndWaitForPaint(QWidget& Window)
     Window.removeEventFilter(&watcher);
 }
 
+// The normal preset's ticks with the information window open on the fall
+// page, which follows every tick; the window is hidden again afterwards.
+Results MeasureTickCostWithFallPage(TForm1& Form, const Options& Given)
+{
+    Form2->PageControl1->SetActivePage(Form2->TabSheet6);
+    ShowAndWaitForPaint(*Form2);
+    RunAtPreset(Form, Presets()[1]);
+    Results results = MeasureTickCost(Form, Given.Ticks);
+    Form2->hide();
+    Form2->PageControl1->SetActivePage(Form2->TabSheet5);
+    return results;
+}
+
 Results MeasureAll(TForm1& Form, const Options& Given)
 {
     Results all;
@@ -54,6 +69,7 @@ Results MeasureAll(TForm1& Form, const Options& Given)
         all.Merge(prefix, MeasureTickCost(Form, Given.Ticks));
         all.Merge(prefix, MeasureRepaintArea(Form, RepaintTicks));
     }
+    all.Merge(QStringLiteral("fall."), MeasureTickCostWithFallPage(Form, Given));
     if (Given.Long) {
         RunAtPreset(Form, Presets()[0]);
         all.Merge(QStringLiteral("drift."), MeasureRate(Form, 60.0));

@@ -99,6 +99,8 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
     const TGravityY& body = *GravityY1;
     Show(*this, ViewOf(body, {body.Y(), body.VelocityY(), body.AccelerationY(), body.Time()}, body.AccelerationY(),
                        body.Y()));
+    if (Form2)
+        Form2->BodyMoved();
 }
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
@@ -141,6 +143,9 @@ void TForm1::ARestartExecute(QObject* /*Sender*/)
     Show(*this, view.Motion);
     EHeight->SetText(view.Height);
     LabelVC->SetCaption(view.VelocityAtCentre);
+    // The first restart comes before the information window exists.
+    if (Form2)
+        Form2->BodyMoved();
 }
 
 void TForm1::AInfoOpenExecute(QObject* /*Sender*/)

@@ -1,6 +1,7 @@
 #include "infos/form2.h"
 
 #include "infos/density.h"
+#include "infos/fallpage.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
@@ -179,8 +180,12 @@ void TForm2::BuildPages()
     TabSheet2 = NewPage("TabSheet2", QStringLiteral("Плотность - таблица"));
     TabSheet3 = NewPage("TabSheet3", QStringLiteral("Температура - таблица"));
     TabSheet4 = NewPage("TabSheet4", QStringLiteral("Ускорение - таблица"));
-    for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+    TabSheet6 = NewPage("TabSheet6", QStringLiteral("Падение - сравнение"));
+    for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6})
         PageControl1->AddPage(page);
+    // Its controls and curves wait until it is first shown.
+    FallPage = new TFallPage(TabSheet6);
+    FallPage->setObjectName(QStringLiteral("FallPage"));
 }
 
 void TForm2::BuildGraphPage()
@@ -221,6 +226,11 @@ void TForm2::StackGraphPage()
              ixy, ixy2, ifun2, Shape1, Shape2, Label1, Label2, Label3, Label4, ifun, Shape3,
              RichEdit5})
         control->raise();
+}
+
+void TForm2::BodyMoved()
+{
+    FallPage->BodyMoved();
 }
 
 void TForm2::FormCreate(QObject*)

@@ -1,7 +1,8 @@
 #pragma once
 // The information window: an about page, the density graph with its crust
 // fragment, and the tables of density, temperature and free-fall
-// acceleration by depth. Created hidden at start-up; its close button only
+// acceleration by depth, and the fall through the layered Earth beside the
+// uniform planet (infos/fallpage.h), following the main window live. Created hidden at start-up; its close button only
 // hides it, so it keeps its page, typed text and plots.
 
 #include "plot/fob.h"
@@ -17,6 +18,8 @@ class TRichEdit;
 class TShape;
 class TTabSheet;
 } // namespace tk
+
+class TFallPage;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -46,9 +49,15 @@ public:
     tk::TTabSheet* TabSheet5;
     tk::TRichEdit* RichEdit4;
     tk::TRichEdit* RichEdit5;
+    tk::TTabSheet* TabSheet6;
+    TFallPage* FallPage;
 
     // Draws the two density plots, once, while the window is being created.
     void FormCreate(QObject* Sender);
+
+    // The main window's body has moved or restarted; the fall page follows
+    // it while it shows.
+    void BodyMoved();
 
     // Every line of the text pages and every layer name, with its room.
     static QList<tk::TTextRoom> TextRooms();

@@ -163,9 +163,10 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
         Form2->PageControl1->SetActivePageIndex(page);
         check(Form2);
     }
-    // All 35 of the main window, the page control, its 5 pages, their 5
-    // text boxes, 4 pictures, 3 frames and 4 layer names.
-    QCOMPARE(checked.size(), 35 + 1 + 5 + 5 + 4 + 3 + 4);
+    // All 35 of the main window, the page control, its 6 pages, their 6
+    // text boxes, 7 pictures, 3 frames, 4 layer names, and the fall page's
+    // 2 balls, its time mark and its 2 planet names.
+    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 

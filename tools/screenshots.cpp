@@ -5,6 +5,8 @@
 //   info-about.png    the information window on its about page
 //   info-graph.png    ... on the density graph
 //   info-table.png    ... on the density table
+//   info-fall.png     ... on the fall through both planets, the layered
+//                     ball ahead
 // Run it by hand (cmake --build <dir> --target screenshots) and commit what it
 // writes to docs/screenshots/.
 
@@ -25,6 +27,9 @@ namespace {
 // Enough ticks to take the body well away from the pole it starts at: 20
 // ticks of 30 model seconds put it about 4700 km above the centre.
 constexpr int kTicksIntoSwing = 20;
+// 20 more, 1200 s in all: the layered ball past the centre, the uniform one
+// not yet there.
+constexpr int kTicksIntoFall = 20;
 
 // The pictures are of the program as its users see it: Russian number texts,
 // no screen scaling, no display needed.
@@ -75,6 +80,10 @@ bool ShootInfoWindow(const QDir& folder)
     bool saved = ShootInfoPage(Form2->TabSheet5, folder, QStringLiteral("info-about.png"));
     saved &= ShootInfoPage(Form2->TabSheet1, folder, QStringLiteral("info-graph.png"));
     saved &= ShootInfoPage(Form2->TabSheet2, folder, QStringLiteral("info-table.png"));
+    Form2->PageControl1->SetActivePage(Form2->TabSheet6);
+    for (int tick = 0; tick < kTicksIntoFall; ++tick)
+        Form1->Timer1Timer(qApp);
+    saved &= ShootInfoPage(Form2->TabSheet6, folder, QStringLiteral("info-fall.png"));
     return saved;
 }
 
