@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The body in the tunnel through a uniform planet: simple harmonic motion
 // along Y, computed in closed form from the model time, so that no error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeWithScale/gravityy1_settings.h"
 
 void ApplyGravityY1Settings(TGravityY& Body)

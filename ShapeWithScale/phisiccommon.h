@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scaled shape with a physical position: X and Y in metres are mapped onto
 // the shape's centre through an origin pixel and a direction for each axis.

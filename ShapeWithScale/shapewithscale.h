@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape control with a physical size: metres per pixel on each axis and a
 // size in metres, from which the shape's size in pixels follows. It also reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: set up the application, create the main window and the hidden
 // information window, run the event loop until the main window has closed.
 

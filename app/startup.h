@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start-up and end, shared by main() and the tests that drive
 // the windows as the program runs them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison for the program's start-up: a bare Qt program that shows one
 // window of the main window's size with one label. With --first-paint it
 // reports its first paint and exits, as earth-tunnel-startup does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // earth-tunnel-bench: measures the program beside a bare Qt window and prints
 // one table. For each Qt platform (offscreen, and X11 when DISPLAY is set) it
 // times the start-up of both programs as whole processes, then launches itself

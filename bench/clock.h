@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two clocks the benchmark reads: the system-wide monotonic clock (so a
 // child's timestamp compares with its parent's) and the process's CPU time

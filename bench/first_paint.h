@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up probe shared by both start-up programs, so that both measure
 // alike: it watches a window for its first paint event and, once that paint

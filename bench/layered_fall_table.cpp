@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // layered-fall-bench: what a new start height costs in the layered Earth.
 // Each start height is integrated afresh into its table, then looked up once
 // per tick; this times both, on the physics alone, without Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Child processes as the benchmark needs them: launched with a few environment
 // variables set (the Qt platform), their standard output read through a pipe,

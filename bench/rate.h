@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rate fidelity and CPU share: the real timer drives the simulation for a
 // stretch of real time at the preset chosen. Every tick is recorded (wall

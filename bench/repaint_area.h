@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pixels each tick repaints, against what it has to: the body's old and
 // new places and the readouts whose text or bar position changed. Every paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Named figures, as a worker process hands them to the driver: one
 // "name value" line each on standard output. Numbers are written and read in

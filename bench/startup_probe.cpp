@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up (app/main.cpp, step by step) with the first-paint
 // probe on the main window: it reports the first paint and exits, so that the
 // benchmark can time the start-up as a whole process from outside.

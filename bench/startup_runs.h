@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up as whole processes: each program is launched afresh, and the time
 // from just before its launch to its first flushed paint (which the program's

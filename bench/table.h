@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table the benchmark prints: header lines, then sections of rows
 // with one value column per platform, the goal and whether it was met.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cost of one tick while the simulation runs: Timer1Timer called as the
 // timer calls it, then the paint it causes (the posted update request, sent at

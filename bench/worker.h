@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-process measurements, run in a worker process per Qt platform: the
 // program's windows are built as main() builds them, then each preset is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules and the Debian package. Included at the end of the top-level
 # CMakeLists.txt, once the earth-tunnel target exists:
 #   cmake --install <build> --prefix <dir>   installs the program and its menu entry

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # EARTHTUNNEL_SANITIZE builds every target of the project with AddressSanitizer
 # (LeakSanitizer included) and UndefinedBehaviorSanitizer. Undefined behaviour
 # aborts instead of printing and going on, so a test that hits it fails.

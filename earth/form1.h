@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the planet with the body swinging through its tunnel, the
 // readouts on the right, the run, speed and start-height controls on the left.

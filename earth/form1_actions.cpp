@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's action list and the binding of every event to its
 // handler. The toolkit runs each event through tk::Guarded, so an error that
 // escapes a handler ends up in the error box.

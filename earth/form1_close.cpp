@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main window: every request asks first, and the main window
 // closing ends the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-speed and start-height controls: the spin controls' changes, the
 // editing protocol of the three edits, the presets and "Максимум".
 //

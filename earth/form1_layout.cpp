@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's stored design: every control with its place, size and
 // settings, created in the stored order (a later control draws over an
 // earlier one in the same panel); then what a screen reader calls each one:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation loop: creation set-up, timer ticks, start/pause, restart and
 // the readouts they refresh.
 #include "earth/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch: measures model time and displacement between two presses.
 #include "earth/form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number texts of toolkit/numbers.h.
 //
 // Each input is used four ways: as a text for StrToInt and for StrToFloat

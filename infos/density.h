@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The density of the Earth's matter by distance from the centre: four
 // quadratics in the depth below the surface, one per layer (crust, mantle,

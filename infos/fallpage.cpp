@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/fallpage.h"
 
 #include "earth/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page "Падение - сравнение": the ball falling through the main window's
 // uniform planet and through the layered Earth of the density graph, side by

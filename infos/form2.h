@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information window: an about page, the density graph with its crust
 // fragment, and the tables of density, temperature and free-fall

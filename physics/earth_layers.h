@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Earth's matter, layer by layer: each layer's density is a quadratic in
 // the depth below the surface. The only table of these numbers in the

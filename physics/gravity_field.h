@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gravity inside a layered planet. Only the matter nearer to the centre
 // pulls (the outer shells' pulls cancel), so g(r) = G M(r) / r^2, with M(r)

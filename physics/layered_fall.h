@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fall through a layered planet: y'' = -g(|y|) sign(y), from rest at the
 // start height. Integrated once per start height, then looked up for any

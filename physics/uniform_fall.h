@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fall through a uniform planet, in closed form: simple harmonic motion,
 // the same numbers, computed the same way, as the program's body after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/fob.h"
 
 #include "toolkit/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One plot of a real function of one real variable: its argument and value
 // ranges, its caption and the function, and the safe evaluation used by the

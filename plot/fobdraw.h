@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing a plot into picture controls: a 20 x 20 grid with scale labels, and
 // the curve as one dot per column with the title centred at the top. The

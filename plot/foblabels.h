@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of a plot's scale labels: at most two significant digits and at
 // most one decimal, whichever keeps fewer, always written with exactly one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the two windows through Qt's accessibility
 // interfaces: every control one can reach or read has a Russian name and
 // plays its role, the readouts' texts follow the motion, and the up-downs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad text committed in each of the three edits, as a user types or pastes
 // it: a text that is no number gives the error box with that very text, a
 // start height out of range is refused without a word, and either way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scaled shape and the physical body: sizes from scale and radius, the
 // centre, the colour bytes, the mapping between metres and pixels and the
 // constant-acceleration step.

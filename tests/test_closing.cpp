@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the main window: every way of asking brings up the exit question;
 // Cancel keeps the window and the running simulation, OK ends the program
 // even with the information window open.

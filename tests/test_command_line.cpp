@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program takes no command line: Qt's own options, given to the real
 // program, neither read a file nor change how it runs.
 #include <QProcess>

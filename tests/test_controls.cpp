@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-speed and start-height controls, typed into and clicked as a user
 // does, with the error boxes answered.
 #include "earth/form1.h"

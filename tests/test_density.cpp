@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Earth's density by distance from the centre: the values at the layer
 // boundaries, on either side of the centre and above the surface.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit's events: OnKeyPress sees each character before the edit does and
 // does not swallow Enter or Esc; OnEnter and OnExit mark moves of the focus
 // between the window's controls, not the window's own activation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's page "Падение - сравнение": the two balls of the
 // live view at given model times and start heights, the numbers of its text
 // in the locale's form, a new start height, and how the page follows the main

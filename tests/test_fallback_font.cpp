@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows as the program shows them where the designed font's file is
 // missing (fonts-wine not installed): the sans-serif stand-in still fits
 // every caption in its control and shows every line of the text pages on a

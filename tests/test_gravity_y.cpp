@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tunnel oscillator: the planet's data, the closed-form step, the
 // settings the main window stores for its body, and the faults that leave
 // the body as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a scaled screen, judged by the pixels of its rendering:
 // the planet picture is shown in its form at twice the resolution where the
 // screen has exactly that, and elsewhere enlarged pixel for pixel; the body

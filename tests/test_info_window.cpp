@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: its settings and controls, the two density plots
 // its creation draws, the page texts, and how it opens, hides and keeps its
 // state. Driven as a user would, with clicks and key presses, in the running

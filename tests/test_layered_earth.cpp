@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fall through the layered Earth: the mass and gravity of the density
 // layers, the transit checked by a quadrature of its own, the closed forms it
 // must reduce to, the Earth's numbers, and the lookup of the motion at any

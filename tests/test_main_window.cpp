@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the program builds it: every control's place, size and
 // text, the order the controls are created in, the panels' bevels and
 // grooves, the font the captions were measured in, the focus at start-up and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of the tunnel oscillator: ten million steps of the largest time
 // step (200 s, the top of the time-scale control) from each start height of
 // the table below, with the body's settings as the main window stores them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tens of thousands of random user events against the running program, with
 // every box they open answered at random, the invariants checked after each.
 // An OK to the exit question ends the program; it is then started again and

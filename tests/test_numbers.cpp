@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts and readers, under whichever locale CTest runs us with.
 #include "toolkit/errors.h"
 #include "toolkit/numbers.h"

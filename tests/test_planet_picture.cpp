@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planet picture must line up with the body's track: the body is 15
 // pixels wide over columns 212..226, centred on the mark at 219, 219, and
 // moves 32 000 m per pixel, so the tunnel, the disc's edges and the 1000 km

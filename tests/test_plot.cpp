@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function plot: the plot description and its safe evaluation, the grid
 // with its running sums, the dotted curve with math errors contained, the
 // label texts, and the picture canvas the drawing relies on.

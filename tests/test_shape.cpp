@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape control: bounds, colours, hints and what it draws over its
 // parent, exclusive-or mode included, over the planet picture too.
 

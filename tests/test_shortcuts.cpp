@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-letter shortcuts: offered to the action list before the focused
 // control, from the main window and from the information window, never
 // while a modal box is open; Shift, Ctrl and Alt make another key, Caps Lock

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation loop through the real main window: start-up state, ticks,
 // start/pause and restart.
 #include "earth/form1.h"

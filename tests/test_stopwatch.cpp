@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stopwatch through the real window, its report answered in the real box.
 #include "earth/form1.h"
 #include "ShapeWithScale/gravityy.h"

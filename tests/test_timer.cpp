@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer: when the next tick comes after its interval changes, and how a
 // timer the system would not start shows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down spin control on its own: stepping by its arrows and by the Up
 // and Down keys in its edit, stopping at the bounds, and one notification per
 // real change of the value, with the new value already in place.

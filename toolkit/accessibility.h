@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology (a screen reader through AT-SPI) learns about our
 // controls beyond Qt's own interfaces: a label exposes its caption as its

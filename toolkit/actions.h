@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Actions with one-key shortcuts, and the routing that offers every key of
 // the program's windows to the main window's action list before the focused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object's part that the program relies on: a title, which
 // captions the error box, and one place where an error that escapes a user's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bevel that draws only a groove along its bottom edge, to split a panel
 // into groups. It paints nothing else and lets the mouse through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button: takes the focus by Tab and by click; Space or Enter on the
 // focused button clicks it. The click runs OnClick with the button as sender.

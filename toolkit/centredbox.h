@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message box that every box of ours is: it stands in the middle of the
 // screen. Qt would centre a box over the active window, and by a guessed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour values as the program stores them: a signed 32-bit integer with red
 // in the low byte, green in the second and blue in the third. Negative values

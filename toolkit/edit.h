@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line edit with the events of the window's focus and keyboard.
 // OnEnter and OnExit fire only when the focus moves between controls of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The errors our code raises where the platform we port from raised them: the
 // floating-point faults, the conversion errors of the number readers and the

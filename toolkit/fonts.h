@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's font: "MS Sans Serif" at 8 points (11 pixels, 13-pixel
 // lines), the font the window layout was measured in. A free re-creation

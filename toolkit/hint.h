@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint properties that controls of the stored design carry: the hint is
 // the control's tool tip, shown while ShowHint is true. A control mixes this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture control and its drawing canvas. The control shows a bitmap at
 // its top-left corner; the canvas draws into that bitmap pixel-exactly (no

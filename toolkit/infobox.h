@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's information box: caption "Information", the information
 // icon, the text and one "OK" button that Enter and Esc both take, centred

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A static text on the button-face colour. With AutoSize (the default) it
 // takes the size of its caption in its font; without, it keeps its bounds

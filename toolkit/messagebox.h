@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's modal message boxes: the kind gives the caption and the
 // icon, the buttons are ours (so they read "OK" and "Cancel" in any locale),

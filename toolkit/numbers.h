@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts as the user sees them. All of them use the decimal separator
 // of the user's locale (QLocale::system()) and never depend on the C library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page control: pages behind tabs along its left edge, read from bottom
 // to top. Unlike Qt's own tab widget it can wrap the tabs into several rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A panel: a plain container with up to two 1-pixel bevels drawn inside its
 // edge (outer first, then inner). Panels never take the focus by themselves,

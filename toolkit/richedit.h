@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rich-text box as this program uses it: plain lines of text in the
 // window's font, with tab stops every half inch, a sunken three-dimensional

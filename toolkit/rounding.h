@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions of doubles to integers. Round goes to the nearest integer with
 // halves to the even neighbour; Trunc drops the fraction, toward zero. Both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape control: a rectangle or an ellipse filled with a brush and
 // outlined with a pen, placed by integer bounds in its parent. The pen's

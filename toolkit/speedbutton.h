@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lightweight button that never takes the keyboard focus, so clicking it
 // leaves the focus where it was. Bound to an action, a click executes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer that runs OnTimer every Interval milliseconds while Enabled, on the
 // user-interface thread (so a tick never interleaves with a handler; modal

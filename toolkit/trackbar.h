@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal track bar used as a display: the program moves it, the user
 // can neither move nor focus it. Ticks every Frequency positions below it.

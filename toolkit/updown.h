@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An up-down spin control: two arrow buttons that sit against the right edge
 // of their associate edit, which shows the held value in decimal. The value

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark in Release (build-bench/) and runs it: start-up, tick
 # cost, rate fidelity, CPU share and repaint area of earth-tunnel beside a bare
 # Qt window, printed as one table. Runs on Qt's offscreen platform, and also on

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, checks it with lintian and proves it on a clean Debian
 # bookworm: installs it into a copy of a minimal chroot, lists what it
 # installed and starts the program from its menu entry's Exec line on Qt's

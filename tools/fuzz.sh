@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target of the number texts (fuzz/) with clang and runs
 # it for a bounded time: half under Russian, half under English locale
 # settings, since the decimal separator is fixed at the first use of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-planet [world-map [resources-folder]]
 // Draws the planet picture, at its size and at twice it, and the icons from
 // an equirectangular map of the Earth (by default the NASA Visible Earth map

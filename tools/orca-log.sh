@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says about a short run of the program, written to a log: start,
 # pause, restart, the stopwatch and its report, the information window paged
 # through, the exit question. Runs in a fresh Xvfb with a window manager and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two small bitmap faces for the distance labels of the planet picture: the
 // digits, the minus sign, 'k' and 'm', 7 pixels high for the picture and 14

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Earth as a sphere painted from an equirectangular world map and seen
 // from far out over the equator, North Pole up (orthographic projection).

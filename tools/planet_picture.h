@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's planet picture: the Earth in a dark frame, cut by the
 // tunnel from pole to pole, with a dotted grid, the axes, a centre mark and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (the
 # "asan" preset) and runs the whole test suite under them. Leaks still held at
 # exit fail a test, except those of the libraries listed in tools/lsan.supp.

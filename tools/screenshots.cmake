@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # earth-tunnel-screenshots takes the README's pictures of the real windows on
 # Qt's offscreen platform. Run by hand, like make-planet:
 #   cmake --build <dir> --target screenshots

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // earth-tunnel-screenshots <out-dir>: starts the program's real windows on
 // Qt's offscreen platform and saves pictures of them for the README:
 //   main.png          the main window as it starts

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian bookworm packages the build, the program and the tests
 # need, when they are missing. Uses sudo unless we are root.
 set -eu

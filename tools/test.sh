@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian bookworm machine, builds everything and runs all tests
 # (on Qt's offscreen platform, each under Russian and English locale settings).
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the AppStream metadata as strictly as appstreamcli can
 # (--pedantic) and fails on every hint it prints but these, which are not
 # faults of the file:

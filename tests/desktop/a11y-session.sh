@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a screen reader's session would have it: a session bus of
 # its own, the accessibility bus on it marked as wanted by a screen reader
 # (which is what turns Qt's AT-SPI bridge on), and pyatspi to read it. Runs

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader meets it through AT-SPI: the names,
 texts, relations and states pyatspi reads, and the events it hears while
 the program runs, driven by real keys and clicks (xdotool).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which platform the real program runs on when an X server and a Wayland
 # compositor are both there, as on a GNOME or Plasma desktop with XWayland:
 # X unless the user chose Wayland. Runs inside x11-session.sh (DISPLAY set);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter shortcuts with real X key events under the Russian keyboard
 // layout: the key that is P in the Latin group is the shortcut P in the
 // Cyrillic group too, acts before the focused control and types nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal boxes under a window manager: each belongs to the main window,
 // so a click on the main window while a box is open leaves the box on top
 // with the keyboard, and Esc or Enter still answer it.

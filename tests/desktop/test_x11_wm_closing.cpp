@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing under a window manager, with real input: every way of asking brings
 // up the exit question, and a second request while it is open is no answer
 // to it. Cancel keeps the window and the running simulation; OK ends the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window under a window manager, opened with real clicks on
 // "Дополнительно": one window, in front and active, brought forward again
 // when another window covers it, reopened on the page it was closed on.

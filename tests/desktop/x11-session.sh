@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program against a real X server: a fresh Xvfb with the keyboard
 # layouts us,ru, and with --wm a window manager (openbox). Exits 77, which
 # CTest counts as skipped, when the tools are not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules the running program keeps between any two user events, whatever
 // the user did before: the readout bars in range, the speed settings applied,

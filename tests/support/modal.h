@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the modal boxes a test provokes, as a user would: wait until the
 // box is the active modal widget, read it, then press a key or click one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A seeded random user of the running program: keys, clicks on the buttons
 // and spin arrows, focus moves and switches between the two windows, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as main() builds it, for tests that drive the real windows:
 // the application title and font, Form1 and the hidden Form2, the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real input through the X server, for the tests that run under Xvfb: keys
 // and clicks sent with xdotool (XTEST), so that they reach the program as a
