@@ -118,11 +118,7 @@ private slots:
             testing::ClickButton(QStringLiteral("OK"))(open);
         });
         QTimer::singleShot(0, f, [&] { request(f); });
-        QTimer safetyNet;
-        safetyNet.setSingleShot(true);
-        connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        safetyNet.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(testing::RunEventLoop(), 0);
         QVERIFY(box.shown);
         QCOMPARE(quits, 1);
         QVERIFY(!f->isVisible());
@@ -201,12 +197,7 @@ private slots:
         testing::SeenBox box;
         testing::AnswerNextBox(box, answer);
         QTimer::singleShot(0, f, [this] { QTest::keyClick(f->Panel1, 'x'); });
-        // Should the loop not end, this ends it with a failing code.
-        QTimer safetyNet;
-        safetyNet.setSingleShot(true);
-        connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        safetyNet.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(testing::RunEventLoop(), 0);
         QVERIFY(box.shown);
         QVERIFY(!f->isVisible());
         QVERIFY(!Form2->isVisible());

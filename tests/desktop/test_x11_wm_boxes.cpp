@@ -17,18 +17,6 @@
 
 namespace {
 
-QList<WId> Stacking()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    xprop.waitForFinished();
-    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> windows;
-    for (const QString& id : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        windows << id.trimmed().toULongLong(nullptr, 16);
-    return windows;
-}
-
 using TOpen = std::function<bool(TForm1*)>;
 
 } // namespace
@@ -73,7 +61,8 @@ private slots:
             belongsToTheMainWindow = box->windowHandle()->transientParent() == f->windowHandle();
             testing::XClick(f->Label10);
             QTest::qWait(400);
-            onTopAfterTheClick = Stacking().value(Stacking().size() - 1) == box->winId();
+            const QList<WId> stack = testing::XStacking();
+            onTopAfterTheClick = !stack.isEmpty() && stack.last() == box->winId();
             activeAfterTheClick = box->isActiveWindow();
             testing::XKey(QStringLiteral("Escape"));
         });

@@ -139,11 +139,7 @@ private slots:
         QTimer::singleShot(0, &counting, [&] {
             asked = AskTwice(request, again, QStringLiteral("Return"), &stood);
         });
-        QTimer safetyNet;
-        safetyNet.setSingleShot(true);
-        connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        safetyNet.start(15000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(testing::RunEventLoop(15000), 0);
         QVERIFY(stood);
         QCOMPARE(quits, 1);
         QVERIFY(!f->isVisible());

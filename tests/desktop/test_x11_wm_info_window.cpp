@@ -14,23 +14,9 @@
 
 namespace {
 
-// The program's windows from the bottom of the stack to the top, as the
-// window manager keeps them.
-QList<WId> Stacking()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    xprop.waitForFinished();
-    const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
-    QList<WId> windows;
-    for (const QString& id : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        windows << id.trimmed().toULongLong(nullptr, 16);
-    return windows;
-}
-
 bool OnTop(QWidget* window)
 {
-    const QList<WId> stack = Stacking();
+    const QList<WId> stack = testing::XStacking();
     return !stack.isEmpty() && stack.last() == window->winId();
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -86,6 +87,15 @@ void Tick(int count)
 {
     for (int i = 0; i < count; ++i)
         Form1->Timer1Timer(Form1->Timer1);
+}
+
+int RunEventLoop(int milliseconds)
+{
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    safetyNet.start(milliseconds);
+    return QCoreApplication::exec();
 }
 
 } // namespace testing

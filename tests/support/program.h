@@ -64,4 +64,9 @@ void Commit(tk::TEdit* edit, const QString& text);
 // Runs the timer's tick handler as the timer would, `count` times.
 void Tick(int count = 1);
 
+// Runs the application's event loop, as main() does, until the program ends
+// it; should it not end within `milliseconds`, ends it with exit code 1.
+// Returns the loop's exit code.
+int RunEventLoop(int milliseconds = 10000);
+
 } // namespace testing

@@ -4,7 +4,9 @@
 // and clicks sent with xdotool (XTEST), so that they reach the program as a
 // user's would, through the keyboard map and the window manager.
 
+#include <QList>
 #include <QString>
+#include <QWindow>
 #include <QStringList>
 
 class QWidget;
@@ -23,5 +25,9 @@ bool XClick(const QWidget* Widget);
 
 // Switches to the next keyboard group, as the layout switch key does.
 bool XNextGroup();
+
+// The managed windows from the bottom of the stack to the top, as the window
+// manager keeps them (_NET_CLIENT_LIST_STACKING).
+QList<WId> XStacking();
 
 } // namespace testing
