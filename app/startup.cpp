@@ -30,7 +30,7 @@ void SetUpApplication()
 {
     tk::SetApplicationTitle(ProgramTitle());
     // A stand-in for the designed font is sized by what the windows show.
-    QApplication::setFont(tk::ProgramFont(TForm1::TextRooms() + TForm2::TextRooms()));
+    QApplication::setFont(tk::ProgramFont([] { return TForm1::TextRooms() + TForm2::TextRooms(); }));
     tk::AdaptFontToScreen();
     // The main window has no icon of its own and shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/earth-32.png")));

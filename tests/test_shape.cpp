@@ -109,6 +109,36 @@ double EllipseDistance(int x, int y, int Left = kShapeLeft, int Top = kShapeTop)
     return dx * dx + dy * dy;
 }
 
+// How the body drawn by exclusive-or at Left, Top over `Beneath` must show:
+// well inside, the white fill inverts the picture; outside the ellipse, its
+// bounds' corners included, the picture is unchanged; on the rim the black
+// outline leaves the pixel as it is or inverted. Returns how many pixels
+// are inverted, or -1 with the first pixel that breaks the rule in Wrong.
+int XorInvertedPixels(const QImage& Shown, const QImage& Beneath, int Left, int Top, QPoint& Wrong)
+{
+    int inverted = 0;
+    for (int y = 0; y < Shown.height(); ++y)
+        for (int x = 0; x < Shown.width(); ++x) {
+            const QRgb beneath = Beneath.pixel(x, y);
+            const QRgb pixel = Shown.pixel(x, y);
+            const double distance = EllipseDistance(x, y, Left, Top);
+            const bool right = distance < 0.7   ? pixel == Inverted(beneath)
+                               : distance > 1.1 ? pixel == beneath
+                                                : pixel == beneath || pixel == Inverted(beneath);
+            if (!right) {
+                Wrong = QPoint(x, y);
+                return -1;
+            }
+            inverted += distance < 0.7 ? 1 : 0;
+        }
+    return inverted;
+}
+
+QByteArray Place(QPoint Point)
+{
+    return QByteArray::number(Point.x()) + ", " + QByteArray::number(Point.y());
+}
+
 // Keeps a magnified copy of a rendered picture when the test fails, in a
 // folder of its own; on success nothing is written.
 class FailureSnapshot {
@@ -287,25 +317,9 @@ void TestShape::xorEllipseInvertsThePictureBeneath()
     const QImage shown = scene.Render();
     const FailureSnapshot snapshot(shown, "body-xor");
 
-    int inverted = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb beneath = scene.image.pixel(x, y);
-            const QRgb pixel = shown.pixel(x, y);
-            const double distance = EllipseDistance(x, y);
-            if (distance < 0.7) {
-                // Well inside: the white fill inverts the picture.
-                QCOMPARE(pixel, Inverted(beneath));
-                ++inverted;
-            } else if (distance > 1.1) {
-                // Outside the ellipse, bounds' corners included: unchanged.
-                QCOMPARE(pixel, beneath);
-            } else {
-                // The rim: the black outline leaves the picture as it is.
-                QVERIFY(pixel == beneath || pixel == Inverted(beneath));
-            }
-        }
-    }
+    QPoint wrong;
+    const int inverted = XorInvertedPixels(shown, scene.image, kShapeLeft, kShapeTop, wrong);
+    QVERIFY2(inverted >= 0, Place(wrong).constData());
     QVERIFY(inverted > 0);
 }
 
@@ -363,23 +377,9 @@ void TestShape::xorBodyOverThePlanetPicture()
     QCOMPARE(shown.size(), planet.size());
     const int left = place.x() - PlanetScene::PictureLeft;
     const int top = place.y() - PlanetScene::PictureTop;
-    int inverted = 0;
-    for (int y = 0; y < planet.height(); ++y)
-        for (int x = 0; x < planet.width(); ++x) {
-            const QRgb beneath = planet.pixel(x, y);
-            const QRgb pixel = shown.pixel(x, y);
-            const double distance = EllipseDistance(x, y, left, top);
-            if (distance < 0.7) {
-                // Under the white fill: the picture's pixel xor white.
-                QCOMPARE(pixel, Inverted(beneath));
-                ++inverted;
-            } else if (distance > 1.1) {
-                QCOMPARE(pixel, beneath);
-            } else {
-                // The black outline's xor leaves the pixel as it is.
-                QVERIFY(pixel == beneath || pixel == Inverted(beneath));
-            }
-        }
+    QPoint wrong;
+    const int inverted = XorInvertedPixels(shown, planet, left, top, wrong);
+    QVERIFY2(inverted >= 0, Place(wrong).constData());
     QVERIFY(inverted > 50);
 
     // Drawn a second time over what it drew, the body gives the picture back.

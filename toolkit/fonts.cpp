@@ -107,10 +107,10 @@ bool LoadProgramFont()
     return loaded;
 }
 
-QFont ProgramFont(const QList<TTextRoom>& MustFit)
+QFont ProgramFont(const TTextRooms& MustFit)
 {
     if (!LoadProgramFont())
-        return StandIn(MustFit);
+        return StandIn(MustFit ? MustFit() : QList<TTextRoom>());
     QFont font;
     font.setFamily(LoadedFamily());
     font.setPixelSize(ProgramFontPixels);

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace tk {
 
 // Where the font is loaded from: where fonts-wine puts it. Tests set
@@ -29,10 +31,13 @@ struct TTextRoom {
     int TabStop = 0;
 };
 
+// The texts a stand-in font must fit; asked for only when it is needed.
+using TTextRooms = std::function<QList<TTextRoom>()>;
+
 // The font to use. When LoadProgramFont fails, a sans-serif font at the
 // largest size, up to the designed one, at which its lines are no taller
-// than the designed 13 pixels and each of MustFit fits its width.
-QFont ProgramFont(const QList<TTextRoom>& MustFit = {});
+// than the designed 13 pixels and each of MustFit's texts fits its width.
+QFont ProgramFont(const TTextRooms& MustFit = {});
 
 // On a scaled screen Qt draws a bitmap font's glyphs at their design size
 // with scaled spacing wherever it lays text out itself (edits, text boxes,
