@@ -19,16 +19,16 @@ TSpeedButton::TSpeedButton(QWidget* Parent)
 void TSpeedButton::SetCaption(const QString& Value)
 {
     setText(Value);
-    Name();
+    UpdateSpokenName();
 }
 
 void TSpeedButton::SetKeyName(const QString& Value)
 {
     FKeyName = Value;
-    Name();
+    UpdateSpokenName();
 }
 
-void TSpeedButton::Name()
+void TSpeedButton::UpdateSpokenName()
 {
     // Qt announces a changed accessible name to a screen reader.
     const QString name = FKeyName.isEmpty() ? text() : text() + QStringLiteral(" (") + FKeyName + QLatin1Char(')');

@@ -40,7 +40,7 @@ protected:
 
 private:
     void Click();
-    void Name();
+    void UpdateSpokenName();
 
     QPointer<TAction> FAction;
     QString FKeyName;
