@@ -214,7 +214,7 @@ private slots:
         // The numbers stand in two columns under their planets' names.
         const QString header = Page()->RichEditFall->Lines().at(2);
         QCOMPARE(header.split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"Однородная", "Слоистая"}));
-        for (const QString& row : {"Пролёт", "Период", "Скорость"})
+        for (const char* row : {"Пролёт", "Период", "Скорость"})
             for (int cell : {1, 2})
                 QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
         // Pole to pole from the surface: 42.22 min through the uniform planet.

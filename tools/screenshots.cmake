@@ -6,7 +6,6 @@
 add_executable(earth-tunnel-screenshots EXCLUDE_FROM_ALL
   ${CMAKE_CURRENT_LIST_DIR}/screenshots.cpp)
 target_link_libraries(earth-tunnel-screenshots PRIVATE earthtunnel)
-target_compile_options(earth-tunnel-screenshots PRIVATE -Wall -Wextra)
 
 cmake_path(SET screenshots_dir NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../docs/screenshots)
 add_custom_target(screenshots

@@ -57,6 +57,7 @@ private slots:
         QVERIFY(testing::XClick(f->Button1));
         QTRY_VERIFY(Form2->isActiveWindow());
         Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
+        QTRY_COMPARE(testing::XActiveWindow(), Form2->winId());
         QVERIFY(testing::XKey(QStringLiteral("alt+F4")));
         QTRY_VERIFY(!Form2->isVisible());
         QVERIFY(f->isVisible());

@@ -35,16 +35,31 @@ bool XNextGroup()
     return XKey(QStringLiteral("ISO_Next_Group"));
 }
 
-QList<WId> XStacking()
+namespace {
+
+// The window ids of a property of the root window.
+QList<WId> RootWindows(const QString& Property)
 {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), Property});
     xprop.waitForFinished();
     const QString line = QString::fromLatin1(xprop.readAllStandardOutput());
     QList<WId> windows;
     for (const QString& id : line.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         windows << id.trimmed().toULongLong(nullptr, 16);
     return windows;
+}
+
+} // namespace
+
+QList<WId> XStacking()
+{
+    return RootWindows(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+}
+
+WId XActiveWindow()
+{
+    return RootWindows(QStringLiteral("_NET_ACTIVE_WINDOW")).value(0);
 }
 
 } // namespace testing

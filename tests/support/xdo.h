@@ -30,4 +30,9 @@ bool XNextGroup();
 // manager keeps them (_NET_CLIENT_LIST_STACKING).
 QList<WId> XStacking();
 
+// The window the window manager has made active (_NET_ACTIVE_WINDOW); 0 when
+// there is none. Qt may call a window active a little before the window
+// manager does, and the manager's keys (Alt+F4) act on its own choice.
+WId XActiveWindow();
+
 } // namespace testing
