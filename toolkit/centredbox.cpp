@@ -41,9 +41,17 @@ protected:
 // A lone button stands where the platform puts an OK. Several share one
 // role: every platform's button layout keeps such buttons in the order they
 // were added.
-QMessageBox::ButtonRole RoleOfButtons(qsizetype Count)
+QList<QPushButton*> AddButtons(QMessageBox& Box, const QStringList& Captions)
 {
-    return Count == 1 ? QMessageBox::AcceptRole : QMessageBox::ActionRole;
+    const auto role = Captions.size() == 1 ? QMessageBox::AcceptRole : QMessageBox::ActionRole;
+    QList<QPushButton*> buttons;
+    for (const QString& caption : Captions)
+        buttons << Box.addButton(caption, role);
+    if (!buttons.isEmpty()) {
+        Box.setDefaultButton(buttons.first());
+        Box.setEscapeButton(buttons.last());
+    }
+    return buttons;
 }
 
 } // namespace
@@ -53,13 +61,7 @@ int ShowCentredBox(const TBoxContent& Content)
     TScreenCentredBox box(Content.Icon, Content.Caption, Content.Text);
     box.setObjectName(Content.Name);
     box.setTextFormat(Qt::PlainText);
-    QList<QPushButton*> buttons;
-    for (const QString& caption : Content.Buttons)
-        buttons << box.addButton(caption, RoleOfButtons(Content.Buttons.size()));
-    if (!buttons.isEmpty()) {
-        box.setDefaultButton(buttons.first());
-        box.setEscapeButton(buttons.last());
-    }
+    const QList<QPushButton*> buttons = AddButtons(box, Content.Buttons);
     if (Content.Arrange)
         Content.Arrange(box);
     box.exec();
