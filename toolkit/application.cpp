@@ -4,9 +4,6 @@
 #include "toolkit/centredbox.h"
 #include "toolkit/errors.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-
 namespace tk {
 
 namespace {
@@ -38,13 +35,11 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(const QString& message)
 {
-    TScreenCentredBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message));
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    ShowCentredBox({.Name = QStringLiteral("ErrorBox"),
+                    .Icon = QMessageBox::Critical,
+                    .Caption = ApplicationTitle(),
+                    .Text = ErrorBoxText(message),
+                    .Buttons = {QStringLiteral("OK")}});
 }
 
 void Guarded(const std::function<void()>& handler)

@@ -2,6 +2,7 @@
 #include "toolkit/centredbox.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace tk {
@@ -14,23 +15,60 @@ QWidget* OwnerWindow()
     return active ? active->window() : nullptr;
 }
 
-} // namespace
+class TScreenCentredBox : public QMessageBox {
+    Q_OBJECT
 
-TScreenCentredBox::TScreenCentredBox(QMessageBox::Icon Icon, const QString& Title, const QString& Text)
-    : QMessageBox(Icon, Title, Text, QMessageBox::NoButton, OwnerWindow(),
-                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowCloseButtonHint)
+public:
+    TScreenCentredBox(QMessageBox::Icon Icon, const QString& Title, const QString& Text)
+        : QMessageBox(Icon, Title, Text, QMessageBox::NoButton, OwnerWindow(),
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* Event) override
+    {
+        // The message box takes its final size here; a frame that a window
+        // manager adds only later is not known yet.
+        QMessageBox::showEvent(Event);
+        QRect place = frameGeometry();
+        place.moveCenter(screen()->availableGeometry().center());
+        move(place.topLeft());
+    }
+};
+
+// A lone button stands where the platform puts an OK. Several share one
+// role: every platform's button layout keeps such buttons in the order they
+// were added.
+QList<QPushButton*> AddButtons(QMessageBox& Box, const QStringList& Captions)
 {
+    const auto role = Captions.size() == 1 ? QMessageBox::AcceptRole : QMessageBox::ActionRole;
+    QList<QPushButton*> buttons;
+    for (const QString& caption : Captions)
+        buttons << Box.addButton(caption, role);
+    if (!buttons.isEmpty()) {
+        Box.setDefaultButton(buttons.first());
+        Box.setEscapeButton(buttons.last());
+    }
+    return buttons;
 }
 
-void TScreenCentredBox::showEvent(QShowEvent* Event)
+} // namespace
+
+int ShowCentredBox(const TBoxContent& Content)
 {
-    // The message box takes its final size here; a frame that a window
-    // manager adds only later is not known yet.
-    QMessageBox::showEvent(Event);
-    QRect place = frameGeometry();
-    place.moveCenter(screen()->availableGeometry().center());
-    move(place.topLeft());
+    TScreenCentredBox box(Content.Icon, Content.Caption, Content.Text);
+    box.setObjectName(Content.Name);
+    box.setTextFormat(Qt::PlainText);
+    const QList<QPushButton*> buttons = AddButtons(box, Content.Buttons);
+    if (Content.Arrange)
+        Content.Arrange(box);
+    box.exec();
+    const qsizetype clicked = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return int(clicked >= 0 ? clicked : buttons.size() - 1);
 }
 
 } // namespace tk
+
+#include "centredbox.moc"

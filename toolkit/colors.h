@@ -11,15 +11,7 @@
 namespace tk {
 
 constexpr std::int32_t clBlack = 0x000000;
-constexpr std::int32_t clMaroon = 0x000080;
-constexpr std::int32_t clGreen = 0x008000;
-constexpr std::int32_t clNavy = 0x800000;
-constexpr std::int32_t clGray = 0x808080;
-constexpr std::int32_t clSilver = 0xC0C0C0;
 constexpr std::int32_t clRed = 0x0000FF;
-constexpr std::int32_t clLime = 0x00FF00;
-constexpr std::int32_t clYellow = 0x00FFFF;
-constexpr std::int32_t clBlue = 0xFF0000;
 constexpr std::int32_t clWhite = 0xFFFFFF;
 
 // System colour references: the high bit set, the system colour's index below.
@@ -30,17 +22,12 @@ constexpr std::int32_t SystemColor(int Index)
 constexpr std::int32_t clWindow = SystemColor(5);
 constexpr std::int32_t clWindowText = SystemColor(8);
 constexpr std::int32_t clHighlight = SystemColor(13);
-constexpr std::int32_t clHighlightText = SystemColor(14);
 constexpr std::int32_t clBtnFace = SystemColor(15);
 constexpr std::int32_t clBtnShadow = SystemColor(16);
-constexpr std::int32_t clGrayText = SystemColor(17);
-constexpr std::int32_t clBtnText = SystemColor(18);
 constexpr std::int32_t clBtnHighlight = SystemColor(20);
-constexpr std::int32_t clInfoText = SystemColor(23);
-constexpr std::int32_t clInfoBk = SystemColor(24);
 
 // The colour to paint with; a system colour comes from the application
-// palette (an unknown index gives the button face).
+// palette (an index not named above gives the button face).
 QColor ToQColor(std::int32_t Color);
 
 // The stored form of an opaque colour (alpha is dropped).

@@ -137,7 +137,7 @@ QFont ItalicOf(const QFont& Base)
     const QFontInfo face(italic);
     if (QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()))
         return italic;
-    italic = ScalableStandIn(Base.pixelSize() > 0 ? Base.pixelSize() : ProgramFontPixels);
+    italic = ScalableStandIn(Base.pixelSize());
     italic.setItalic(true);
     // Hard edges, like the bitmap text around it.
     italic.setStyleStrategy(QFont::NoAntialias);

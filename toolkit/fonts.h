@@ -46,9 +46,9 @@ QFont ProgramFont(const TTextRooms& MustFit = {});
 // the QApplication exists, after setting the program font.
 void AdaptFontToScreen();
 
-// The italic of a font. The bitmap font has no italic face and Qt cannot
-// slant a bitmap, so it gets a scalable sans-serif italic a pixel smaller
-// (that face runs wider).
+// The italic of a font. The bitmap font, always given in pixels, has no
+// italic face and Qt cannot slant a bitmap, so it gets a scalable sans-serif
+// italic a pixel smaller (that face runs wider).
 QFont ItalicOf(const QFont& Base);
 
 } // namespace tk

@@ -40,21 +40,9 @@ QString AtTwiceTheResolution(const QString& Path)
 TFont::TFont()
     : FFont(QGuiApplication::font())
 {
-    SetHeight(-PixelHeightOf(FFont));
-}
-
-void TFont::SetHeight(int Value)
-{
-    FHeight = Value;
-    if (Value < 0) {
-        FFont.setPixelSize(-Value);
-    } else if (Value > 0) {
-        // A cell height: scale the em size by the font's own cell-to-em ratio.
-        QFont probe = FFont;
-        probe.setPixelSize(100);
-        const int cell = QFontMetrics(probe).height();
-        FFont.setPixelSize(std::max(1, static_cast<int>(std::lround(Value * 100.0 / cell))));
-    }
+    const int pixels = PixelHeightOf(FFont);
+    FFont.setPixelSize(pixels);
+    FHeight = -pixels;
 }
 
 QFont TFont::QtFont() const
@@ -175,11 +163,6 @@ void TCanvas::TextOut(int X, int Y, const QString& Text)
 int TCanvas::TextWidth(const QString& Text) const
 {
     return QFontMetrics(FFont.QtFont()).horizontalAdvance(Text);
-}
-
-int TCanvas::TextHeight(const QString&) const
-{
-    return QFontMetrics(FFont.QtFont()).height();
 }
 
 // --------------------------------------------------------------- TImage

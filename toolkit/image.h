@@ -38,9 +38,9 @@ private:
     std::int32_t FColor = 0xFFFFFF;
 };
 
-// Font of a canvas. Height follows the stored convention: a negative value is
-// the character height in pixels (the em size), a positive one the height of
-// the whole character cell.
+// Font of a canvas: the application font, at its pixel size. Height follows
+// the stored convention: negative, the character height in pixels (the em
+// size).
 class TFont {
 public:
     TFont();
@@ -48,16 +48,13 @@ public:
     std::int32_t Color() const { return FColor; }
     void SetColor(std::int32_t Value) { FColor = Value; }
     int Height() const { return FHeight; }
-    void SetHeight(int Value);
-    bool Italic() const { return FFont.italic(); }
-    void SetItalic(bool Value) { FFont.setItalic(Value); }
 
     // The font to draw with, at its pixel size and without antialiasing.
     QFont QtFont() const;
 
 private:
     QFont FFont;
-    int FHeight = -11;
+    int FHeight = 0;
     std::int32_t FColor = 0x000000;
 };
 
@@ -84,7 +81,6 @@ public:
     // background of the brush colour; the pen position moves to its end.
     void TextOut(int X, int Y, const QString& Text);
     int TextWidth(const QString& Text) const;
-    int TextHeight(const QString& Text) const;
 
 private:
     QImage& Bitmap();

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QSet>
 #include <QTextOption>
 
@@ -130,14 +129,12 @@ void ShowInformation(const QString& text)
     // A carriage return alone is no line break to Qt.
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    TScreenCentredBox box(QMessageBox::Information, QStringLiteral("Information"), lines);
-    box.setObjectName(QStringLiteral("InformationBox"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    ShowInColumns(box);
-    box.exec();
+    ShowCentredBox({.Name = QStringLiteral("InformationBox"),
+                    .Icon = QMessageBox::Information,
+                    .Caption = QStringLiteral("Information"),
+                    .Text = lines,
+                    .Buttons = {QStringLiteral("OK")},
+                    .Arrange = ShowInColumns});
 }
 
 } // namespace tk
