@@ -3,6 +3,7 @@
 // probe on the main window: it reports the first paint and exits, so that the
 // benchmark can time the start-up as a whole process from outside.
 
+#include "app/program.h"
 #include "app/startup.h"
 #include "bench/first_paint.h"
 #include "earth/form1.h"
@@ -13,10 +14,10 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     SetUpApplication();
-    CreateWindows();
-    new bench::FirstPaintProbe(Form1);
-    Form1->show();
-    const int result = QApplication::exec();
-    DestroyWindows();
-    return result;
+    TProgram program;
+    // Watching after the program does, the probe sees the paint first, so its
+    // report comes before the information window's deferred build.
+    new bench::FirstPaintProbe(&program.Main());
+    program.Show();
+    return QApplication::exec();
 }
