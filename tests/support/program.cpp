@@ -26,8 +26,11 @@ Program::Program(TInfoWindow InfoWindow)
     Form1->activateWindow();
     if (!QTest::qWaitForWindowActive(Form1))
         qWarning("the main window did not become active");
-    // The deferred step, should the wait not have run it yet.
+    // The deferred step, should the wait not have run it yet, and then the
+    // events the event loop would deliver next: the new controls' polish,
+    // which gives them their class fonts.
     FProgram->BuildInfoWindow();
+    QCoreApplication::sendPostedEvents();
 }
 
 Program::~Program() = default;
