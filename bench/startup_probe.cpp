@@ -15,9 +15,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     SetUpApplication();
     TProgram program;
-    // Watching after the program does, the probe sees the paint first, so its
-    // report comes before the information window's deferred build.
-    new bench::FirstPaintProbe(&program.Main());
     program.Show();
+    // Installed after the program's own watch, the probe sees the paint
+    // first: its report is queued ahead of the information window's build,
+    // which comes after the paint the user waits for.
+    new bench::FirstPaintProbe(&program.Main());
     return QApplication::exec();
 }
