@@ -35,7 +35,6 @@ public:
     Program& operator=(const Program&) = delete;
 
     TForm1* Main() const;
-    TProgram& Windows() const { return *FProgram; }
 
 private:
     std::unique_ptr<TProgram> FProgram;
