@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: set up the application, create the main window and the hidden
-// information window, run the event loop until the main window has closed.
+// The program: set up the application, create the main window, show it and
+// run the event loop until it has closed; the information window is built
+// once the main window has been painted.
 
+#include "app/program.h"
 #include "app/startup.h"
-#include "earth/form1.h"
+#include "toolkit/application.h"
+#include "toolkit/errors.h"
 
 #include <QApplication>
 
@@ -16,10 +19,14 @@ int main(int argc, char* argv[])
     int qtArgumentCount = 1;
     ChoosePlatform();
     QApplication application(qtArgumentCount, qtArguments);
-    SetUpApplication();
-    CreateWindows();
-    Form1->show();
-    const int result = QApplication::exec();
-    DestroyWindows();
-    return result;
+    try {
+        SetUpApplication();
+        TProgram program;
+        program.Show();
+        return QApplication::exec();
+    } catch (const tk::Exception& Error) {
+        // A fault of the start-up itself, such as a text the build left out.
+        tk::ShowErrorBox(Error.Message());
+        return 1;
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "earth/form1.h"
 #include "infos/form2.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/application.h"
 #include "toolkit/fonts.h"
 
@@ -29,23 +30,10 @@ void ChoosePlatform()
 void SetUpApplication()
 {
     tk::SetApplicationTitle(ProgramTitle());
+    tk::InstallAccessibility();
     // A stand-in for the designed font is sized by what the windows show.
     QApplication::setFont(tk::ProgramFont([] { return TForm1::TextRooms() + TForm2::TextRooms(); }));
     tk::AdaptFontToScreen();
     // The main window has no icon of its own and shows the program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/earth-32.png")));
-}
-
-void CreateWindows()
-{
-    Form1 = new TForm1;
-    Form2 = new TForm2();
-}
-
-void DestroyWindows()
-{
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's start-up and end, shared by main() and the tests that drive
-// the windows as the program runs them.
+// The program's start-up, shared by main() and the tests that drive the
+// windows as the program runs them; the windows themselves are a TProgram's
+// (app/program.h).
 
 #include <QString>
 
@@ -12,13 +13,7 @@ QString ProgramTitle();
 // server is there, the program runs through X, falling back to Wayland.
 void ChoosePlatform();
 
-// Application-wide settings, once the QApplication exists: the title, the
-// program's font and the icon.
+// Application-wide settings, once the QApplication exists and before any
+// window: the title, the program's font, the icon and what a screen reader
+// learns of our controls.
 void SetUpApplication();
-
-// Creates the main window Form1 and then the information window Form2,
-// which stays hidden.
-void CreateWindows();
-
-// Destroys both windows, the last created first.
-void DestroyWindows();

@@ -3,6 +3,7 @@
 // probe on the main window: it reports the first paint and exits, so that the
 // benchmark can time the start-up as a whole process from outside.
 
+#include "app/program.h"
 #include "app/startup.h"
 #include "bench/first_paint.h"
 #include "earth/form1.h"
@@ -13,10 +14,11 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     SetUpApplication();
-    CreateWindows();
-    new bench::FirstPaintProbe(Form1);
-    Form1->show();
-    const int result = QApplication::exec();
-    DestroyWindows();
-    return result;
+    TProgram program;
+    program.Show();
+    // Installed after the program's own watch, the probe sees the paint
+    // first: its report is queued ahead of the information window's build,
+    // which comes after the paint the user waits for.
+    new bench::FirstPaintProbe(&program.Main());
+    return QApplication::exec();
 }

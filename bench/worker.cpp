@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/worker.h"
 
+#include "app/program.h"
 #include "app/startup.h"
 #include "bench/clock.h"
 #include "bench/rate.h"
@@ -8,6 +9,7 @@
 #include "bench/results.h"
 #include "bench/tick_cost.h"
 #include "earth/form1.h"
+#include "earth/run_speed.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
 
@@ -83,10 +85,10 @@ Results MeasureAll(TForm1& Form, const Options& Given)
 const std::array<Preset, 4>& Presets()
 {
     static const std::array<Preset, 4> presets{{
-        {QStringLiteral("fast"), QStringLiteral("Быстро"), &TForm1::BFast, 10, 150},
-        {QStringLiteral("normal"), QStringLiteral("Нормально"), &TForm1::BNormal, 30, 30},
-        {QStringLiteral("slow"), QStringLiteral("Медлено"), &TForm1::BSlow, 10, 1},
-        {QStringLiteral("real"), QStringLiteral("Реально"), &TForm1::BReal, 1000, 1},
+        {QStringLiteral("fast"), QStringLiteral("Быстро"), &TForm1::BFast, kFast},
+        {QStringLiteral("normal"), QStringLiteral("Нормально"), &TForm1::BNormal, kNormal},
+        {QStringLiteral("slow"), QStringLiteral("Медлено"), &TForm1::BSlow, kSlow},
+        {QStringLiteral("real"), QStringLiteral("Реально"), &TForm1::BReal, kReal},
     }};
     return presets;
 }
@@ -102,10 +104,15 @@ int RunWorker(int argc, char* argv[], const Options& Given)
 {
     QApplication application(argc, argv);
     SetUpApplication();
-    CreateWindows();
-    ShowAndWaitForPaint(*Form1);
-    Results all = MeasureAll(*Form1, Given);
-    DestroyWindows();
+    Results all;
+    {
+        TProgram program;
+        program.Show();
+        ShowAndWaitForPaint(program.Main());
+        // As main()'s event loop would right after that paint.
+        program.BuildInfoWindow();
+        all = MeasureAll(program.Main(), Given);
+    }
     WriteOut(all.ToText());
     return 0;
 }

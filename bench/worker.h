@@ -5,6 +5,7 @@
 // measured for tick cost, repaint area, rate and CPU share.
 
 #include "bench/options.h"
+#include "earth/run_speed.h"
 
 #include <QString>
 #include <array>
@@ -21,10 +22,9 @@ struct Preset {
     QString Key;     // names its figures: "fast", "normal"...
     QString Caption; // the button's text
     tk::TSpeedButton* TForm1::*Button;
-    double IntervalMs;     // nominal timer interval
-    double StepSeconds;    // model seconds per tick
-    double TicksPerSecond() const { return 1000.0 / IntervalMs; }
-    double ModelRate() const { return StepSeconds * TicksPerSecond(); }
+    TSpeedPreset Speed; // the program's preset that the button sets
+    double TicksPerSecond() const { return 1000.0 / Speed.IntervalMs(); }
+    double ModelRate() const { return Speed.TimeScale * TicksPerSecond(); }
 };
 
 const std::array<Preset, 4>& Presets();

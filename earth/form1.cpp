@@ -8,10 +8,9 @@
 #include <QApplication>
 #include <QShowEvent>
 
-TForm1* Form1 = nullptr;
-
-TForm1::TForm1()
+TForm1::TForm1(TInfoWindowLink& InfoWindow)
     : QWidget(nullptr)
+    , FInfoWindow(InfoWindow)
 {
     // The stored design, component by component, then the creation handler.
     BuildWindow();

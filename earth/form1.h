@@ -6,6 +6,7 @@
 // its handlers live in the files named after what they handle.
 
 #include "ShapeWithScale/gravityy.h"
+#include "earth/info_window.h"
 #include "toolkit/actions.h"
 #include "toolkit/bevel.h"
 #include "toolkit/button.h"
@@ -29,7 +30,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    TForm1();
+    // Opens InfoWindow on request and keeps it told of the body's moves.
+    explicit TForm1(TInfoWindowLink& InfoWindow);
 
     // The components, in the order the window creates them.
     tk::TPanel* Panel1 = nullptr;
@@ -162,6 +164,7 @@ private:
     double FStopwatchY = 0.0;
     QString FSavedText;
 
+    TInfoWindowLink& FInfoWindow;
     // The panels stand inside a 1-pixel margin of the window colour.
     QWidget* FClientArea = nullptr;
     // Set when the user agreed to end the session, so that the closing that
@@ -171,5 +174,3 @@ private:
     bool FAsking = false;
     bool FFirstShown = false;
 };
-
-extern TForm1* Form1;

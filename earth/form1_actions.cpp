@@ -45,9 +45,6 @@ void TForm1::BuildActions()
         action->SetCaption(QString::fromUtf8(design.Caption));
         this->*design.Field = action;
     }
-    // Keys reach the actions before the focused control, in this window and
-    // in the information window.
-    new tk::TShortcutRouter(ActionList1, this);
 }
 
 void TForm1::BindEvents()

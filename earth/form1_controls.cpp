@@ -10,6 +10,7 @@
 // the simulation no longer uses.
 #include "earth/form1.h"
 
+#include "earth/run_speed.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
 
@@ -19,16 +20,6 @@ namespace {
 
 const QChar kEnter(13);
 const QChar kEscape(27);
-
-struct Preset {
-    int interval;  // timer interval in 10 ms
-    int timeScale; // model seconds per tick
-};
-
-constexpr Preset kFast{1, 150};
-constexpr Preset kNormal{3, 30};
-constexpr Preset kSlow{1, 1};
-constexpr Preset kReal{100, 1};
 
 // The edit that has the focus within its window, whether or not the window
 // is active: switching windows is not leaving the edit.
@@ -51,17 +42,17 @@ void CommitSpinEdit(tk::TEdit* edit, tk::TUpDown* upDown, QChar key, QString& sa
     }
 }
 
-void ApplyPreset(const Preset& preset, tk::TUpDown* interval, tk::TUpDown* timeScale)
+void ApplyPreset(const TSpeedPreset& preset, tk::TUpDown* interval, tk::TUpDown* timeScale)
 {
-    interval->SetPosition(preset.interval);
-    timeScale->SetPosition(preset.timeScale);
+    interval->SetPosition(preset.IntervalPosition);
+    timeScale->SetPosition(preset.TimeScale);
 }
 
 } // namespace
 
 void TForm1::UDIntervalChanging(QObject* /*Sender*/, bool& /*AllowChange*/)
 {
-    Timer1->SetInterval(UDInterval->Position() * 10);
+    Timer1->SetInterval(IntervalOfPosition(UDInterval->Position()));
     if (IsBeingEdited(EInterval))
         FSavedText = EInterval->Text();
 }

@@ -7,6 +7,7 @@
 #include "earth/form1.h"
 
 #include "ShapeWithScale/gravityy1_settings.h"
+#include "earth/run_speed.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void DescribeControlPanel(TForm1& Form)
     DescribeButton(Form.BStart, QStringLiteral("P"), QStringLiteral("Запускает и останавливает движение"));
     DescribeButton(Form.BTimer, QStringLiteral("T"),
                    QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
-    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×10 мс"),
+    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×%1 мс").arg(kIntervalStepMs),
              QStringLiteral("Как часто обновляется картина; Enter применяет"));
     DescribeUpDown(Form.UDInterval);
     Describe(Form.ETimeScale, QStringLiteral("Модельных секунд за шаг"),
@@ -250,6 +251,8 @@ void TForm1::BuildControlPanel()
     BStart = CreateSpeedButton(p, "BStart", 51, QStringLiteral("Старт"));
     BTimer = CreateSpeedButton(p, "BTimer", 83, QStringLiteral("Таймер"));
     Bevel3 = CreateBevel(p, "Bevel3", 15, 88, 67, 209);
+    // The stored design's own values; FormCreate then sets what the speed
+    // controls show from the timer and the body.
     EInterval = CreateEdit(p, "EInterval", 24, 119, 41, QStringLiteral("10"));
     UDInterval = CreateUpDown(p, "UDInterval", 65, 119, 16, EInterval, 1, 100, 1, 10);
     ETimeScale = CreateEdit(p, "ETimeScale", 24, 144, 41, QStringLiteral("1"));
@@ -295,6 +298,8 @@ void TForm1::BuildTimer()
 {
     Timer1 = new tk::TTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // The run speed the program starts at; FormCreate shows it in the
+    // speed controls.
     Timer1->SetInterval(30);
     Timer1->SetEnabled(true);
 }

@@ -3,7 +3,7 @@
 // the readouts they refresh.
 #include "earth/form1.h"
 
-#include "infos/form2.h"
+#include "earth/run_speed.h"
 #include "toolkit/errors.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
@@ -88,7 +88,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
 {
     GravityY1->SetVelocityY0(GravityY1->Omega() * GravityY1->RadiusPlanet());
     ARestartExecute(qApp);
-    UDInterval->SetPosition(Timer1->Interval() / 10);
+    UDInterval->SetPosition(PositionOfInterval(Timer1->Interval()));
     UDTimeScale->SetPosition(int(tk::Round(GravityY1->DeltaTime())));
 }
 
@@ -100,8 +100,7 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
     const TGravityY& body = *GravityY1;
     Show(*this, ViewOf(body, {body.Y(), body.VelocityY(), body.AccelerationY(), body.Time()}, body.AccelerationY(),
                        body.Y()));
-    if (Form2)
-        Form2->BodyMoved();
+    FInfoWindow.BodyMoved();
 }
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
@@ -144,16 +143,16 @@ void TForm1::ARestartExecute(QObject* /*Sender*/)
     Show(*this, view.Motion);
     EHeight->SetText(view.Height);
     LabelVC->SetCaption(view.VelocityAtCentre);
-    // The first restart comes before the information window exists.
-    if (Form2)
-        Form2->BodyMoved();
+    FInfoWindow.BodyMoved();
 }
 
 void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
 {
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    // Built here when the user asks for it before the start-up built it.
+    QWidget& window = FInfoWindow.Window();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void TForm1::Button1Click(QObject* Sender)

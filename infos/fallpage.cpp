@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/fallpage.h"
 
-#include "earth/form1.h"
+#include "ShapeWithScale/gravityy.h"
+#include "infos/resource_text.h"
 #include "plot/fobdraw.h"
+#include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
@@ -13,7 +15,6 @@
 #include "toolkit/shape.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
@@ -220,12 +221,10 @@ TFallPair::TFallPair(double Height)
 
 QList<TTableGravity> AccelerationTable()
 {
-    QFile file(QStringLiteral(":/texts/acceleration.txt"));
-    file.open(QIODevice::ReadOnly);
     // Rows: the depth in km, blanks and tabs, the acceleration with a point.
     static const QRegularExpression row(QStringLiteral("^(\\d+)\\s+(\\d+(?:\\.\\d+)?)"));
     QList<TTableGravity> table;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    for (const QString& line : ResourceText(QStringLiteral(":/texts/acceleration.txt")).split(QLatin1Char('\n'))) {
         const QRegularExpressionMatch match = row.match(line);
         if (match.hasMatch())
             table.append({match.captured(1).toDouble() * 1000, match.captured(2).toDouble()});
@@ -259,9 +258,10 @@ QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
     };
 }
 
-TFallPage::TFallPage(tk::TTabSheet* Page)
+TFallPage::TFallPage(tk::TTabSheet* Page, const TGravityY& Body)
     : QObject(Page)
     , FPage(Page)
+    , FBody(Body)
 {
     Page->installEventFilter(this);
 }
@@ -270,11 +270,14 @@ TFallPage::~TFallPage() = default;
 
 bool TFallPage::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FPage && Event->type() == QEvent::Show) {
-        if (!Built())
-            Build();
-        Follow();
-    }
+    // A fault here (a text the build left out) shows in the error box
+    // rather than escaping into the event loop.
+    if (Watched == FPage && Event->type() == QEvent::Show)
+        tk::Guarded([this] {
+            if (!Built())
+                Build();
+            Follow();
+        });
     return QObject::eventFilter(Watched, Event);
 }
 
@@ -334,15 +337,12 @@ void TFallPage::BuildGraphs()
 
 void TFallPage::Follow()
 {
-    if (!Form1) // an information window of its own, in a test
-        return;
-    const TGravityY& body = *Form1->GravityY1;
-    if (!FFalls || FFalls->StartHeight != body.MaxY()) {
-        FFalls = std::make_unique<TFallPair>(body.MaxY());
+    if (!FFalls || FFalls->StartHeight != FBody.MaxY()) {
+        FFalls = std::make_unique<TFallPair>(FBody.MaxY());
         ShowFalls();
     }
-    PlaceBalls(body.Time());
-    PlaceNowMark(body.Time());
+    PlaceBalls(FBody.Time());
+    PlaceNowMark(FBody.Time());
 }
 
 void TFallPage::ShowFalls()
@@ -388,7 +388,7 @@ void TFallPage::PlaceBalls(double Time)
         // Whole kilometres, as the main window's readout: a cheap text on every tick.
         Ball->setAccessibleDescription(QStringLiteral("%1 км от центра").arg(tk::IntToStr(tk::Round(Y / 1000))));
     };
-    const double uniformRadius = Form1->GravityY1->RadiusPlanet();
+    const double uniformRadius = FBody.RadiusPlanet();
     place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, uniformRadius);
     place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
 }

@@ -24,6 +24,8 @@ class TShape;
 class TTabSheet;
 } // namespace tk
 
+class TGravityY;
+
 // Both falls from one start height, as the page shows them.
 struct TFallPair {
     explicit TFallPair(double StartHeight);
@@ -50,7 +52,8 @@ class TFallPage : public QObject {
     Q_OBJECT
 
 public:
-    explicit TFallPage(tk::TTabSheet* Page);
+    // The page's falls start where Body starts, and its balls follow Body.
+    TFallPage(tk::TTabSheet* Page, const TGravityY& Body);
     ~TFallPage() override;
 
     // The components, created when the page is first shown.
@@ -87,6 +90,7 @@ private:
     void PlaceNowMark(double Time);
 
     tk::TTabSheet* FPage;
+    const TGravityY& FBody;
     std::unique_ptr<TFallPair> FFalls;
     TFob FMotionPlot;
     TFob FGravityPlot;

@@ -3,6 +3,7 @@
 
 #include "infos/density.h"
 #include "infos/fallpage.h"
+#include "infos/resource_text.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
@@ -13,22 +14,17 @@
 #include "toolkit/richedit.h"
 #include "toolkit/shape.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
 // A page's text as shipped in the resources, one line per line.
 QStringList PageText(const QString& Name)
 {
-    QFile file(QStringLiteral(":/texts/") + Name + QStringLiteral(".txt"));
-    file.open(QIODevice::ReadOnly);
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QString text = ResourceText(QStringLiteral(":/texts/") + Name + QStringLiteral(".txt"));
+    QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -121,8 +117,8 @@ tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& T
 
 } // namespace
 
-TForm2::TForm2(QWidget* Parent)
-    : QWidget(Parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+TForm2::TForm2(const TGravityY& Body, QScreen* Screen)
+    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -132,8 +128,8 @@ TForm2::TForm2(QWidget* Parent)
     QPalette colors = palette();
     colors.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
     setPalette(colors);
-    PlaceOnMainMonitor();
-    CreateComponents();
+    PlaceOn(Screen);
+    CreateComponents(Body);
     tk::Guarded([this] { FormCreate(this); });
 }
 
@@ -149,17 +145,13 @@ QList<tk::TTextRoom> TForm2::TextRooms()
     return rooms;
 }
 
-void TForm2::PlaceOnMainMonitor()
+void TForm2::PlaceOn(QScreen* Screen)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != this && window->objectName() == QLatin1String("Form1"))
-            screen = window->screen();
-    if (screen)
-        move(screen->geometry().topLeft() + QPoint(236, 27));
+    if (Screen)
+        move(Screen->geometry().topLeft() + QPoint(236, 27));
 }
 
-void TForm2::CreateComponents()
+void TForm2::CreateComponents(const TGravityY& Body)
 {
     PageControl1 = new tk::TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -167,14 +159,14 @@ void TForm2::CreateComponents()
     PageControl1->setAccessibleName(QStringLiteral("Разделы"));
     PageControl1->SetMultiLine(true);
     PageControl1->SetRaggedRight(true);
-    BuildPages();
+    BuildPages(Body);
     BuildGraphPage();
     BuildTextPages();
     StackGraphPage();
     PageControl1->SetActivePage(TabSheet5);
 }
 
-void TForm2::BuildPages()
+void TForm2::BuildPages(const TGravityY& Body)
 {
     TabSheet5 = NewPage("TabSheet5", QStringLiteral("О программе"));
     TabSheet1 = NewPage("TabSheet1", QStringLiteral("Плотность - график"));
@@ -185,7 +177,7 @@ void TForm2::BuildPages()
     for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6})
         PageControl1->AddPage(page);
     // Its controls and curves wait until it is first shown.
-    FallPage = new TFallPage(TabSheet6);
+    FallPage = new TFallPage(TabSheet6, Body);
     FallPage->setObjectName(QStringLiteral("FallPage"));
 }
 

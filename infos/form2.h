@@ -3,8 +3,10 @@
 // The information window: an about page, the density graph with its crust
 // fragment, and the tables of density, temperature and free-fall
 // acceleration by depth, and the fall through the layered Earth beside the
-// uniform planet (infos/fallpage.h), following the main window live. Created hidden at start-up; its close button only
-// hides it, so it keeps its page, typed text and plots.
+// uniform planet (infos/fallpage.h), following the main window's body live.
+// Built hidden by the start-up once the main window has been painted, or
+// earlier when the user opens it; its close button only hides it, so it keeps
+// its page, typed text and plots.
 
 #include "plot/fob.h"
 #include "toolkit/fonts.h"
@@ -20,38 +22,41 @@ class TShape;
 class TTabSheet;
 } // namespace tk
 
+class QScreen;
 class TFallPage;
+class TGravityY;
 
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* Parent = nullptr);
+    // Placed on Screen; the fall page follows Body.
+    TForm2(const TGravityY& Body, QScreen* Screen);
 
-    tk::TPageControl* PageControl1;
-    tk::TTabSheet* TabSheet1;
-    tk::TTabSheet* TabSheet2;
-    tk::TTabSheet* TabSheet3;
-    tk::TImage* ixy;
-    tk::TImage* ifun;
-    tk::TImage* ixy2;
-    tk::TImage* ifun2;
-    tk::TShape* Shape1;
-    tk::TShape* Shape2;
-    tk::TShape* Shape3;
-    tk::TLabel* Label1;
-    tk::TLabel* Label2;
-    tk::TLabel* Label3;
-    tk::TLabel* Label4;
-    tk::TRichEdit* RichEdit1;
-    tk::TTabSheet* TabSheet4;
-    tk::TRichEdit* RichEdit2;
-    tk::TRichEdit* RichEdit3;
-    tk::TTabSheet* TabSheet5;
-    tk::TRichEdit* RichEdit4;
-    tk::TRichEdit* RichEdit5;
-    tk::TTabSheet* TabSheet6;
-    TFallPage* FallPage;
+    tk::TPageControl* PageControl1 = nullptr;
+    tk::TTabSheet* TabSheet1 = nullptr;
+    tk::TTabSheet* TabSheet2 = nullptr;
+    tk::TTabSheet* TabSheet3 = nullptr;
+    tk::TImage* ixy = nullptr;
+    tk::TImage* ifun = nullptr;
+    tk::TImage* ixy2 = nullptr;
+    tk::TImage* ifun2 = nullptr;
+    tk::TShape* Shape1 = nullptr;
+    tk::TShape* Shape2 = nullptr;
+    tk::TShape* Shape3 = nullptr;
+    tk::TLabel* Label1 = nullptr;
+    tk::TLabel* Label2 = nullptr;
+    tk::TLabel* Label3 = nullptr;
+    tk::TLabel* Label4 = nullptr;
+    tk::TRichEdit* RichEdit1 = nullptr;
+    tk::TTabSheet* TabSheet4 = nullptr;
+    tk::TRichEdit* RichEdit2 = nullptr;
+    tk::TRichEdit* RichEdit3 = nullptr;
+    tk::TTabSheet* TabSheet5 = nullptr;
+    tk::TRichEdit* RichEdit4 = nullptr;
+    tk::TRichEdit* RichEdit5 = nullptr;
+    tk::TTabSheet* TabSheet6 = nullptr;
+    TFallPage* FallPage = nullptr;
 
     // Draws the two density plots, once, while the window is being created.
     void FormCreate(QObject* Sender);
@@ -64,15 +69,13 @@ public:
     static QList<tk::TTextRoom> TextRooms();
 
 private:
-    void CreateComponents();
-    void BuildPages();
+    void CreateComponents(const TGravityY& Body);
+    void BuildPages(const TGravityY& Body);
     void BuildGraphPage();
     void BuildTextPages();
     void StackGraphPage();
-    void PlaceOnMainMonitor();
+    void PlaceOn(QScreen* Screen);
 
     TFob FEarthPlot;     // the whole Earth, centre to surface
     TFob FFragmentPlot;  // the outermost stretch, crust magnified
 };
-
-extern TForm2* Form2;

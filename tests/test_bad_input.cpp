@@ -6,7 +6,6 @@
 // time step, the body, the run state, the other edits or the saved text.
 #include "earth/form1.h"
 #include "ShapeWithScale/gravityy.h"
-#include "support/faults.h"
 #include "support/modal.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
@@ -219,7 +218,10 @@ private slots:
         }
         QTest::keyClick(f->Panel1, Qt::Key_P);
         QVERIFY(f->Running());
-        QCOMPARE(testing::FaultOf([] { testing::Tick(200); }), QString());
+        // The ticks go through the timer's guard: a fault would show in a box.
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        testing::Tick(200);
+        QVERIFY2(!box.shown, qPrintable(box.text));
     }
 };
 

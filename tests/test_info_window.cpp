@@ -5,6 +5,7 @@
 // program: the window opens with the main window's "Дополнительно".
 
 #include "earth/form1.h"
+#include "infos/fallpage.h"
 #include "infos/form2.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
@@ -13,6 +14,7 @@
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
 #include "toolkit/shape.h"
+#include "toolkit/timer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -250,6 +252,37 @@ bool OpenWithTheButton()
     return QTest::qWaitForWindowActive(Form2);
 }
 
+// Notes the window's first paint, and whether the information window was
+// there by then.
+struct TFirstPaint : QObject {
+    explicit TFirstPaint(QWidget* Window)
+    {
+        Window->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !Seen) {
+            Seen = true;
+            InfoWindowThen = Form2 != nullptr;
+        }
+        return false;
+    }
+    bool Seen = false;
+    bool InfoWindowThen = false;
+};
+
+// The window a user sees at start-up: hidden, placed, on the about page,
+// its plots drawn.
+void VerifyBuiltAsDesigned()
+{
+    QVERIFY(Form2);
+    QCOMPARE(CountInfoWindows(), 1);
+    QCOMPARE(Form2->pos(), Form1->screen()->geometry().topLeft() + QPoint(236, 27));
+    QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet5);
+    QCOMPARE(DotRows(Form2->ifun->Picture()).value(1), 15);
+    QCOMPARE(DotRows(Form2->ifun2->Picture()).value(1), 80);
+}
+
 } // namespace
 
 class TestInfoWindow : public testing::ProgramTest {
@@ -286,7 +319,23 @@ private slots:
     void openingAgainBringsTheSameWindowForward();
     void closingHidesAndReopeningKeepsPageAndText_data();
     void closingHidesAndReopeningKeepsPageAndText();
+
+    void builtOnceTheMainWindowIsPainted();
+    void theButtonBeforeTheBuildOpensTheOneWindow();
+
+private:
+    // The program as main() starts it: the main window shown, no event
+    // processed yet, the information window not built.
+    void StartWithDeferredInfoWindow();
 };
+
+void TestInfoWindow::StartWithDeferredInfoWindow()
+{
+    f = nullptr;
+    program.reset();
+    program = std::make_unique<testing::Program>(testing::Program::InfoWindowDeferred);
+    f = program->Main();
+}
 
 void TestInfoWindow::createdHiddenWithItsSettings()
 {
@@ -726,6 +775,49 @@ void TestInfoWindow::closingHidesAndReopeningKeepsPageAndText()
     QVERIFY(closedOn->isVisible());
     QCOMPARE(Form2->RichEdit5->toPlainText(), typed);
     QCOMPARE(Form2->ifun->Picture(), plot);
+}
+
+// The build waits for the main window's first paint and follows it at once,
+// without a click.
+void TestInfoWindow::builtOnceTheMainWindowIsPainted()
+{
+    StartWithDeferredInfoWindow();
+    QVERIFY(!Form2);
+    TFirstPaint paint(f);
+    QVERIFY(QTest::qWaitFor([&] { return paint.Seen; }));
+    QVERIFY(!paint.InfoWindowThen);
+    QCoreApplication::sendPostedEvents();
+    VerifyBuiltAsDesigned();
+    QVERIFY(!Form2->isVisible());
+}
+
+// "Дополнительно" before the build builds the window and opens it as
+// designed, following the body as it is; the build after the paint then
+// leaves that window be.
+void TestInfoWindow::theButtonBeforeTheBuildOpensTheOneWindow()
+{
+    StartWithDeferredInfoWindow();
+    TFirstPaint paint(f);
+    f->APauseExecute(qApp);
+    for (int tick = 0; tick < 4; ++tick)
+        f->Timer1->Tick();
+    QVERIFY(!paint.Seen && !Form2);
+    ClickMore();
+    QVERIFY(!paint.Seen);
+    VerifyBuiltAsDesigned();
+    TForm2* opened = Form2;
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    ClickTab(opened->TabSheet6);
+    QCOMPARE(opened->FallPage->Falls()->StartHeight, f->GravityY1->MaxY());
+    QCOMPARE(opened->FallPage->ShapeNow->accessibleDescription(),
+             QStringLiteral("%1 мин").arg(f->LabelT->Caption()));
+
+    QVERIFY(QTest::qWaitFor([&] { return paint.Seen; }));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(Form2, opened);
+    QCOMPARE(CountInfoWindows(), 1);
+    QVERIFY(opened->isVisible());
+    QCOMPARE(opened->PageControl1->ActivePage(), opened->TabSheet6);
 }
 
 QTEST_MAIN(TestInfoWindow)

@@ -226,16 +226,17 @@ QAccessibleInterface* Interface(const QString& ClassName, QObject* Object)
     return nullptr;
 }
 
-void InstallAccessibleInterfaces()
-{
-    QAccessible::installFactory(Interface);
-}
-
-// Installed as the program loads, before any control exists: Qt caches the
-// interface it first makes for an object, so ours must be known by then.
-Q_CONSTRUCTOR_FUNCTION(InstallAccessibleInterfaces)
-
 } // namespace
+
+void InstallAccessibility()
+{
+    // Once, however often the start-up runs (each window test starts it anew).
+    static const bool installed = [] {
+        QAccessible::installFactory(Interface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 void NotifyTextChanged(QWidget* Control, const QString& OldText, const QString& NewText)
 {

@@ -7,13 +7,16 @@
 // increase/decrease actions; pictures, shapes, panels, bevels and pages get
 // the roles they play. Names and descriptions themselves are set by each
 // window on its controls (setAccessibleName/setAccessibleDescription).
-// The interfaces are installed as the program loads; nothing needs to call
-// anything at start-up.
+// The start-up installs the interfaces, before any control exists.
 
 class QString;
 class QWidget;
 
 namespace tk {
+
+// Makes our interfaces known to Qt. Qt keeps the interface it first makes for
+// an object, so this comes before any control is created.
+void InstallAccessibility();
 
 // Tells a listening screen reader that a control's text went from OldText to
 // NewText (nothing when they are the same). As with Qt's own controls, the

@@ -30,11 +30,14 @@ public:
 
     std::function<void(QObject*)> OnTimer;
 
+    // One tick, as the system timer gives it: OnTimer with this timer as the
+    // sender, an escaping error shown in the error box.
+    void Tick();
+
 private:
     // Starts or stops the system timer to match the settings; raises
     // EOutOfResources when the system gives no timer.
     void UpdateTimer();
-    void Tick();
 
     int FInterval = 1000;
     bool FEnabled = true;

@@ -11,6 +11,7 @@
 // Run it by hand (cmake --build <dir> --target screenshots) and commit what it
 // writes to docs/screenshots/.
 
+#include "app/program.h"
 #include "app/startup.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
@@ -106,10 +107,11 @@ int main(int argc, char* argv[])
     const QDir folder(outDir);
 
     SetUpApplication();
-    CreateWindows();
-    Form1->show();
+    TProgram program;
+    program.Show();
     QApplication::processEvents();
+    // Built by then in the program's own event loop.
+    program.BuildInfoWindow();
     const bool saved = ShootMainWindow(folder) & ShootInfoWindow(folder);
-    DestroyWindows();
     return saved ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/monkey.h"
 
+#include "app/program.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
 #include "support/invariants.h"

@@ -16,24 +16,28 @@
 
 namespace testing {
 
-Program::Program()
+Program::Program(TInfoWindow InfoWindow)
 {
     SetUpApplication();
-    CreateWindows();
-    Form1->show();
+    FProgram = std::make_unique<TProgram>();
+    FProgram->Show();
+    if (InfoWindow == InfoWindowDeferred)
+        return;
     Form1->activateWindow();
     if (!QTest::qWaitForWindowActive(Form1))
         qWarning("the main window did not become active");
+    // The deferred step, should the wait not have run it yet, and then the
+    // events the event loop would deliver next: the new controls' polish,
+    // which gives them their class fonts.
+    FProgram->BuildInfoWindow();
+    QCoreApplication::sendPostedEvents();
 }
 
-Program::~Program()
-{
-    DestroyWindows();
-}
+Program::~Program() = default;
 
 TForm1* Program::Main() const
 {
-    return Form1;
+    return &FProgram->Main();
 }
 
 void ProgramTest::StartProgram()
@@ -86,7 +90,7 @@ void Commit(tk::TEdit* edit, const QString& text)
 void Tick(int count)
 {
     for (int i = 0; i < count; ++i)
-        Form1->Timer1Timer(Form1->Timer1);
+        Form1->Timer1->Tick();
 }
 
 int RunEventLoop(int milliseconds)

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as main() builds it, for tests that drive the real windows:
-// the application title and font, Form1 and the hidden Form2, the main window
-// shown and active. Destroyed again at the end of each test.
+// the application title and font, Form1 shown and active, and the hidden
+// Form2, built as the program builds it after the main window's first paint.
+// Destroyed again at the end of each test.
+
+#include "app/program.h"
 
 #include <QObject>
 #include <QString>
@@ -10,7 +13,6 @@
 #include <memory>
 
 class QWidget;
-class TForm1;
 
 namespace tk {
 class TEdit;
@@ -20,12 +22,22 @@ namespace testing {
 
 class Program {
 public:
-    Program();
+    enum TInfoWindow {
+        InfoWindowBuilt,   // built once the main window is active
+        InfoWindowDeferred // left to the event loop, as in the program
+    };
+
+    // With InfoWindowDeferred the main window is only shown: no event has
+    // been processed yet, so it is not painted and Form2 is not there.
+    explicit Program(TInfoWindow InfoWindow = InfoWindowBuilt);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     TForm1* Main() const;
+
+private:
+    std::unique_ptr<TProgram> FProgram;
 };
 
 // A QtTest class whose every test function runs against a freshly started
@@ -61,7 +73,8 @@ void TypeInto(tk::TEdit* edit, const QString& text);
 // ClickInto, TypeInto and Enter.
 void Commit(tk::TEdit* edit, const QString& text);
 
-// Runs the timer's tick handler as the timer would, `count` times.
+// Ticks the main window's timer `count` times, as the system timer does:
+// an error escaping a tick shows in the error box.
 void Tick(int count = 1);
 
 // Runs the application's event loop, as main() does, until the program ends

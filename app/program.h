@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's two windows, owned by the start-up: the main window, created
+// with the program, and the information window, built after the main
+// window's first paint (so that it adds nothing to the wait for it) or
+// earlier, when the user opens it first.
+
+#include "earth/info_window.h"
+
+#include <memory>
+
+class TForm1;
+class TForm2;
+
+// The program-wide instances, set while their windows exist.
+extern TForm1* Form1;
+extern TForm2* Form2;
+
+class TProgram final : public TInfoWindowLink {
+public:
+    // Creates the main window, hidden, with the key routing to its actions.
+    TProgram();
+    // Destroys the windows, the last created first.
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    TForm1& Main() const { return *FMain; }
+
+    // Shows the main window; the information window follows its first paint.
+    void Show();
+
+    // The deferred step: builds the hidden information window unless it is
+    // built already.
+    void BuildInfoWindow();
+    bool InfoWindowBuilt() const { return FInfo != nullptr; }
+
+    QWidget& Window() override;
+    void BodyMoved() override;
+
+private:
+    std::unique_ptr<TForm1> FMain;
+    std::unique_ptr<TForm2> FInfo;
+};
