@@ -31,9 +31,9 @@ QString AtTwiceTheResolution(const QString& Path, const QString& Extension = {})
 {
     const qsizetype dot = Path.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
-    const QString stem = dot <= slash ? Path : Path.left(dot);
-    const QString extension = !Extension.isEmpty() ? Extension : dot <= slash ? QString() : Path.mid(dot);
-    return stem + QStringLiteral("@2x") + extension;
+    const qsizetype stemEnd = dot > slash ? dot : Path.size();
+    const QString extension = Extension.isEmpty() ? Path.mid(stemEnd) : Extension;
+    return Path.left(stemEnd) + QStringLiteral("@2x") + extension;
 }
 
 // The bytes of a resource as the program holds them: the file itself when

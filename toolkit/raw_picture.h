@@ -8,8 +8,11 @@
 //   bytes 4..15   width, height, QImage::Format_RGB32
 //   from byte 16  the rows, top first, 4 * width bytes each, every pixel one
 //                 0xffRRGGBB word
-// In the resources the file follows rcc's 4-byte length, so that its rows
-// stay on 4-byte boundaries, as QImage needs them.
+// QImage needs its rows on 4-byte boundaries. rcc puts each file after a
+// 4-byte length, and raw pictures, whose sizes are all multiples of 4, have
+// an uncompressed resource of their own (resources/CMakeLists.txt): from the
+// start of rcc's data array, which the x86-64 ABI puts on 16 bytes, every
+// picture's rows stay aligned. Where they do not, RawPicture copies them.
 
 #include <QByteArray>
 #include <QByteArrayView>
