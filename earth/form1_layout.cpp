@@ -205,7 +205,7 @@ void TForm1::BuildPicturePanel()
     Image1->SetHint(QStringLiteral("Планета"));
     Image1->SetAutoSize(true);
     Image1->SetParentShowHint(false);
-    Image1->LoadFromResource(QStringLiteral(":/planet.png"));
+    Image1->LoadFromResource(QStringLiteral(":/planet.rgb32"));
     Image1->SetShowHint(true);
 
     // Created after the picture, so it draws over it.

@@ -4,10 +4,17 @@
 // moves 32 000 m per pixel, so the tunnel, the disc's edges and the 1000 km
 // labels have to sit on exactly these pixels. Its form for screens of twice
 // the resolution has all of it on the same places, each pixel 2 × 2, with
-// labels of its own rather than enlarged ones. Also the program's icon.
+// labels of its own rather than enlarged ones. The main window shows it from
+// its raw form, undecoded: the same pixels. Also the program's icon.
+#include "toolkit/colors.h"
+#include "toolkit/image.h"
+#include "toolkit/raw_picture.h"
+
 #include <QImage>
+#include <QResource>
 #include <QSet>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -91,6 +98,31 @@ bool Is(Kind kind, QRgb p)
     case Kind::Disc: return !IsBackground(p) && Brightest(p) >= 12;
     }
     return false;
+}
+
+// Whether the Size bytes from Begin lie within the resource's own bytes.
+bool WithinResource(const QResource& resource, const uchar* begin, qsizetype size)
+{
+    const auto first = reinterpret_cast<quintptr>(resource.data());
+    const auto at = reinterpret_cast<quintptr>(begin);
+    return at >= first && at + size <= first + resource.size();
+}
+
+// A raw picture's bytes with one header word replaced.
+QByteArray WithWord(QByteArray bytes, int offset, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + offset);
+    return bytes;
+}
+
+// A small picture whose every pixel differs from the others.
+QImage SmallPicture()
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(40 * x, 100 * y, 7 + x + y));
+    return picture;
 }
 
 // The picture's pixel (x, y) enlarged to 2 × 2, as a screen of twice the
@@ -512,6 +544,78 @@ private slots:
         QVERIFY2(unlike >= pairs / 4, qPrintable(QStringLiteral("%1 of %2").arg(unlike).arg(pairs)));
     }
 
+    // Pixel for pixel the PNG's, to the padding byte, in the resource's own
+    // memory; the first drawing copies it out rather than writing there.
+    void rawFormIsThePictureInPlace()
+    {
+        const QString path = QStringLiteral(":/planet.rgb32");
+        const QResource resource(path);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        tk::TImage image;
+        QVERIFY(image.LoadFromResource(path));
+        const QImage raw = image.Picture();
+        const QImage decoded = FPicture.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(raw.size(), QSize(Side, Side));
+        QCOMPARE(raw.format(), QImage::Format_RGB32);
+        QCOMPARE(raw.bytesPerLine(), decoded.bytesPerLine());
+        QVERIFY(std::equal(raw.constBits(), raw.constBits() + raw.sizeInBytes(), decoded.constBits()));
+        QVERIFY2(WithinResource(resource, raw.constBits(), raw.sizeInBytes()), "the pixels were copied");
+
+        image.Canvas()->SetPixels(0, 0, tk::clWhite);
+        QCOMPARE(image.Picture().pixel(0, 0), qRgb(255, 255, 255));
+        QVERIFY(!WithinResource(resource, image.Picture().constBits(), 1));
+        QCOMPARE(raw.pixel(0, 0), decoded.pixel(0, 0));
+    }
+
+    // Bytes that are not a whole raw picture give no picture.
+    void rawPictureRefusesMalformedBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray good = tk::RawPictureBytes(SmallPicture());
+        QTest::newRow("well formed") << good << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("the tag alone") << good.left(4) << false;
+        QTest::newRow("header cut short") << good.left(tk::RawPictureHeaderSize - 1) << false;
+        QTest::newRow("header without rows") << good.left(tk::RawPictureHeaderSize) << false;
+        QTest::newRow("a byte short") << good.chopped(1) << false;
+        QTest::newRow("a byte over") << good + '\0' << false;
+        QTest::newRow("another tag") << QByteArray(good).replace(0, 1, "X") << false;
+        QTest::newRow("no width") << WithWord(good, 4, 0) << false;
+        QTest::newRow("no height") << WithWord(good, 8, 0) << false;
+        QTest::newRow("wider than its rows") << WithWord(good, 4, 4) << false;
+        QTest::newRow("sides overflowing a count") << WithWord(WithWord(good, 4, 0xFFFFFFFF), 8, 0x40000001) << false;
+        QTest::newRow("another format") << WithWord(good, 12, QImage::Format_ARGB32) << false;
+    }
+    void rawPictureRefusesMalformedBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        const QImage picture = tk::RawPicture(bytes);
+        QCOMPARE(!picture.isNull(), accepted);
+        if (accepted)
+            QCOMPARE(picture, SmallPicture());
+    }
+
+    // Rows off a 4-byte boundary cannot be shown in place: they are copied.
+    void rawPictureOffWordBoundariesIsCopied_data()
+    {
+        QTest::addColumn<int>("offset");
+        for (int offset = 0; offset < 4; ++offset)
+            QTest::newRow(qPrintable(QString::number(offset))) << offset;
+    }
+    void rawPictureOffWordBoundariesIsCopied()
+    {
+        QFETCH(int, offset);
+        const QByteArray buffer = QByteArray(offset, '\0') + tk::RawPictureBytes(SmallPicture());
+        const QByteArrayView bytes = QByteArrayView(buffer).sliced(offset);
+        const QImage picture = tk::RawPicture(bytes);
+        QCOMPARE(picture, SmallPicture());
+        const auto* rows = reinterpret_cast<const uchar*>(bytes.data()) + tk::RawPictureHeaderSize;
+        const bool onBoundary = reinterpret_cast<quintptr>(rows) % 4 == 0;
+        QCOMPARE(picture.constBits() == rows, onBoundary && Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    }
+
     void icon_data()
     {
         QTest::addColumn<int>("size");
@@ -538,5 +642,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlanetPicture)
+QTEST_MAIN(TestPlanetPicture)
 #include "test_planet_picture.moc"

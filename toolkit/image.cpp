@@ -2,11 +2,13 @@
 #include "toolkit/image.h"
 
 #include "toolkit/colors.h"
+#include "toolkit/raw_picture.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResource>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,14 +25,24 @@ int PixelHeightOf(const QFont& Font)
     return static_cast<int>(std::lround(Font.pointSizeF() * 96.0 / 72.0));
 }
 
-// Qt's name for a picture's form at twice the resolution: "name@2x.ext".
-QString AtTwiceTheResolution(const QString& Path)
+// Qt's name for a picture's form at twice the resolution: "name@2x.ext",
+// with the picture's own extension unless another is given.
+QString AtTwiceTheResolution(const QString& Path, const QString& Extension = {})
 {
     const qsizetype dot = Path.lastIndexOf(QLatin1Char('.'));
     const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
-    if (dot <= slash)
-        return Path + QStringLiteral("@2x");
-    return Path.left(dot) + QStringLiteral("@2x") + Path.mid(dot);
+    const qsizetype stemEnd = dot > slash ? dot : Path.size();
+    const QString extension = Extension.isEmpty() ? Path.mid(stemEnd) : Extension;
+    return Path.left(stemEnd) + QStringLiteral("@2x") + extension;
+}
+
+// The bytes of a resource as the program holds them: the file itself when
+// rcc stored it uncompressed, as raw pictures are.
+QByteArrayView StoredBytes(const QResource& Resource)
+{
+    if (!Resource.isValid())
+        return {};
+    return QByteArrayView(Resource.data(), Resource.size());
 }
 
 } // namespace
@@ -208,11 +220,15 @@ void TImage::SetPicture(const QImage& Value)
 
 bool TImage::LoadFromResource(const QString& Path)
 {
-    QImage loaded(Path);
+    const QByteArrayView stored = StoredBytes(QResource(Path));
+    const bool raw = IsRawPicture(stored);
+    // Only the 1x form is raw: the finer one is decoded only where it is
+    // shown, and raw it would weigh four times as much.
+    const QImage loaded = raw ? RawPicture(stored) : QImage(Path);
     if (loaded.isNull())
         return false;
     SetPicture(loaded);
-    FDetailedPath = AtTwiceTheResolution(Path);
+    FDetailedPath = raw ? AtTwiceTheResolution(Path, QStringLiteral(".png")) : AtTwiceTheResolution(Path);
     return true;
 }
 

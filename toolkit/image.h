@@ -113,9 +113,11 @@ public:
     const QImage& Picture() const { return FPicture; }
     void SetPicture(const QImage& Value);
     // Loads a picture from a resource path such as ":/planet.png"; false when
-    // it cannot be read, leaving the picture as it was. A screen of twice the
-    // resolution is shown the picture's "@2x" form (":/planet@2x.png"), where
-    // there is one, until the canvas draws on the picture.
+    // it cannot be read, leaving the picture as it was. A raw picture
+    // (raw_picture.h), such as ":/planet.rgb32", is shown from the resource's
+    // own memory, undecoded. A screen of twice the resolution is shown the
+    // picture's "@2x" form (":/planet@2x.png"; a PNG for a raw picture too),
+    // where there is one, until the canvas draws on the picture.
     bool LoadFromResource(const QString& Path);
 
     bool Transparent() const { return FTransparent; }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make-planet [world-map [resources-folder]]
-// Draws the planet picture, at its size and at twice it, and the icons from
-// an equirectangular map of the Earth (by default the NASA Visible Earth map
+// Draws the planet picture, at its size and at twice it, with the raw form of
+// the first (make-raw-picture), and the icons from an equirectangular map of the Earth (by default the NASA Visible Earth map
 // of Debian's xplanet-images).
 // The output is committed; run this only to change the pictures.
 
 #include "planet_icon.h"
 #include "planet_picture.h"
+#include "raw_picture_file.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -43,7 +44,10 @@ int main(int argc, char* argv[])
     }
     const planet::WorldMap map(mapImage);
 
-    bool ok = Save(planet::DrawPlanetPicture(map), resources.filePath(QStringLiteral("planet.png")));
+    const QString picturePath = resources.filePath(QStringLiteral("planet.png"));
+    bool ok = Save(planet::DrawPlanetPicture(map), picturePath);
+    // The form the program shows: the written PNG's very pixels, undecoded.
+    ok = ok && planet::SaveRawPicture(QImage(picturePath), planet::RawPicturePath(picturePath));
     // The "@2x" name is Qt's own for a picture's form at twice the resolution.
     ok = Save(planet::DrawPlanetPicture(map, 2), resources.filePath(QStringLiteral("planet@2x.png"))) && ok;
     resources.mkpath(QStringLiteral("icons"));
