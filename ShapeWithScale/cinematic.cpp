@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeWithScale/cinematic.h"
 
-#include "toolkit/errors.h"
-
 TCinematic::TCinematic(QWidget* Parent)
     : TPhisicCommon(Parent)
 {
@@ -10,14 +8,11 @@ TCinematic::TCinematic(QWidget* Parent)
 
 void TCinematic::Step()
 {
-    const double dt = DeltaTime();
-    // The positions use the velocities from before the step.
-    const double x = tk::CheckFinite(FVelocityX * dt + X() + dt * dt * FAccelerationX / 2);
-    const double y = tk::CheckFinite(FVelocityY * dt + Y() + dt * dt * FAccelerationY / 2);
-    const double velocityX = tk::CheckFinite(FAccelerationX * dt + FVelocityX);
-    const double velocityY = tk::CheckFinite(FAccelerationY * dt + FVelocityY);
-    SetX(x);
-    SetY(y);
-    FVelocityX = velocityX;
-    FVelocityY = velocityY;
+    phys::TAcceleratedBody next = FMotion;
+    next.Step();
+    // Through the setters, which place the shape column first, then row.
+    SetX(next.X());
+    SetY(next.Y());
+    SetVelocityX(next.VelocityX());
+    SetVelocityY(next.VelocityY());
 }

@@ -11,30 +11,22 @@ class TCinematic : public TPhisicCommon {
 public:
     explicit TCinematic(QWidget* Parent);
 
-    double VelocityX() const { return FVelocityX; }
-    void SetVelocityX(double Value) { FVelocityX = Value; }
-    double VelocityY() const { return FVelocityY; }
-    void SetVelocityY(double Value) { FVelocityY = Value; }
-    double AccelerationX() const { return FAccelerationX; }
-    void SetAccelerationX(double Value) { FAccelerationX = Value; }
+    double VelocityX() const { return FMotion.VelocityX(); }
+    void SetVelocityX(double Value) { FMotion.SetVelocityX(Value); }
+    double VelocityY() const { return FMotion.VelocityY(); }
+    void SetVelocityY(double Value) { FMotion.SetVelocityY(Value); }
+    double AccelerationX() const { return FMotion.AccelerationX(); }
+    void SetAccelerationX(double Value) { FMotion.SetAccelerationX(Value); }
     // Positive in the direction of growing Y.
-    double AccelerationY() const { return FAccelerationY; }
-    void SetAccelerationY(double Value) { FAccelerationY = Value; }
-    double Mass() const { return FMass; }
-    void SetMass(double Value) { FMass = Value; }
+    double AccelerationY() const { return FMotion.AccelerationY(); }
+    void SetAccelerationY(double Value) { FMotion.SetAccelerationY(Value); }
+    double Mass() const { return FMotion.Mass(); }
+    void SetMass(double Value) { FMotion.SetMass(Value); }
     // Carried for derived bodies; nothing here uses it.
-    double Charge() const { return FCharge; }
-    void SetCharge(double Value) { FCharge = Value; }
+    double Charge() const { return FMotion.Charge(); }
+    void SetCharge(double Value) { FMotion.SetCharge(Value); }
 
     // One step of DeltaTime under the present accelerations; both position
     // setters run, so the shape is placed even when nothing moves.
     void Step() override;
-
-private:
-    double FAccelerationX = 0.0;
-    double FAccelerationY = 0.0;
-    double FVelocityX = 0.0;
-    double FVelocityY = 0.0;
-    double FMass = 1.0;
-    double FCharge = 1.0;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeWithScale/gravityy1_settings.h"
 
+#include "physics/earth_radius.h"
+
 void ApplyGravityY1Settings(TGravityY& Body)
 {
     Body.setObjectName(QStringLiteral("GravityY1"));
@@ -32,10 +34,12 @@ void ApplyGravityY1Settings(TGravityY& Body)
     Body.SetAccelerationY(-9.8);
     Body.SetMass(1);
     Body.SetCharge(1);
+    // -pi/2 as the stored settings round it, kept so; every restart sets
+    // the exact phys::TopOfSwing.
     Body.SetTime0(-1.570796327);
     Body.SetG(6.67e-11);
     Body.SetRoPlanet(9785.999999999996);
     Body.SetVelocityY0(7900);
-    Body.SetRadiusPlanet(6370000);
+    Body.SetRadiusPlanet(phys::EarthRadius);
     Body.SetMassPlanet(1.059527218076e+25);
 }

@@ -31,14 +31,21 @@ int TPhisicCommon::TopForY(double Value) const
 
 void TPhisicCommon::SetX(double Value)
 {
-    FX = Value;
+    FMotion.SetX(Value);
     SetScreenX(ScreenXForX(Value));
 }
 
 void TPhisicCommon::SetY(double Value)
 {
-    FY = Value;
-    SetScreenY(ScreenYForY(Value));
+    // The value stays even when the shape cannot be placed for it.
+    FMotion.SetY(Value);
+    SetTop(TopForY(Value));
+}
+
+void TPhisicCommon::PlaceAtY(double Value, int Top)
+{
+    FMotion.SetY(Value);
+    SetTop(Top);
 }
 
 void TPhisicCommon::UpdateFromScreen()
@@ -48,6 +55,6 @@ void TPhisicCommon::UpdateFromScreen()
                                           : std::int64_t(FScreenX0) - ScreenX();
     const std::int64_t dy = FScreenYUp ? std::int64_t(FScreenY0) - ScreenY()
                                        : std::int64_t(ScreenY()) - FScreenY0;
-    FX = tk::CheckFinite(double(dx) * ScaleX());
-    FY = tk::CheckFinite(double(dy) * ScaleY());
+    FMotion.SetX(tk::CheckFinite(double(dx) * ScaleX()));
+    FMotion.SetY(tk::CheckFinite(double(dy) * ScaleY()));
 }

@@ -4,6 +4,7 @@
 #include "earth/form1.h"
 
 #include "earth/run_speed.h"
+#include "physics/tunnel_oscillator.h"
 #include "toolkit/errors.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
@@ -11,9 +12,6 @@
 #include <QApplication>
 
 namespace {
-
-// The phase that puts the body at the top of its swing at time 0.
-constexpr double kTopOfSwing = -1.5707963267948966;
 
 // Position of a bar showing `value` out of `-amplitude..amplitude`.
 int BarPosition(double value, double amplitude)
@@ -45,7 +43,8 @@ struct TMotion {
     double Y, VelocityY, AccelerationY, Time;
 };
 
-TMotionView ViewOf(const TGravityY& Body, const TMotion& Motion, double ShownAcceleration, double ShownY)
+TMotionView ViewOf(const phys::TTunnelOscillator& Body, const TMotion& Motion, double ShownAcceleration,
+                   double ShownY)
 {
     return {BarPosition(Motion.VelocityY, Body.VelocityY0()),
             BarPosition(Motion.AccelerationY, Body.MaxAccelerationY()),
@@ -74,7 +73,7 @@ struct TRestartView {
     QString Height, VelocityAtCentre;
 };
 
-TRestartView RestartViewOf(const TGravityY& Body)
+TRestartView RestartViewOf(const phys::TTunnelOscillator& Body)
 {
     const double top = Body.MaxY();
     const double pull = Body.MaxAccelerationY();
@@ -98,8 +97,8 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
         return;
     GravityY1->Step();
     const TGravityY& body = *GravityY1;
-    Show(*this, ViewOf(body, {body.Y(), body.VelocityY(), body.AccelerationY(), body.Time()}, body.AccelerationY(),
-                       body.Y()));
+    Show(*this, ViewOf(body.Oscillator(), {body.Y(), body.VelocityY(), body.AccelerationY(), body.Time()},
+                       body.AccelerationY(), body.Y()));
     FInfoWindow.BodyMoved();
 }
 
@@ -113,28 +112,26 @@ bool TForm1::RestartShowable(double VelocityY0)
 {
     // A motion whose amplitudes underflow (a start height of 1e-321 km) would
     // fault in the restart's bars, and in every tick after it.
-    const double present = GravityY1->VelocityY0();
-    GravityY1->SetVelocityY0(VelocityY0);
-    bool showable = true;
+    phys::TTunnelOscillator candidate = GravityY1->Oscillator();
+    candidate.SetVelocityY0(VelocityY0);
     try {
-        RestartViewOf(*GravityY1);
+        RestartViewOf(candidate);
     } catch (const tk::EMathError&) {
-        showable = false;
+        return false;
     }
-    GravityY1->SetVelocityY0(present);
-    return showable;
+    return true;
 }
 
 void TForm1::ARestartExecute(QObject* /*Sender*/)
 {
-    const TRestartView view = RestartViewOf(*GravityY1);
+    const TRestartView view = RestartViewOf(GravityY1->Oscillator());
     FRunning = false;
     BStart->SetCaption(QStringLiteral("Старт"));
     FStopwatchOn = false;
     BTimer->SetCaption(QStringLiteral("Таймер"));
 
     GravityY1->SetTime(0);
-    GravityY1->SetTime0(kTopOfSwing);
+    GravityY1->SetTime0(phys::TopOfSwing);
     GravityY1->SetY(GravityY1->MaxY());
     GravityY1->SetAccelerationY(-GravityY1->MaxAccelerationY());
     GravityY1->SetVelocityY(0);

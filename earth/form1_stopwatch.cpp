@@ -2,6 +2,7 @@
 // The stopwatch: measures model time and displacement between two presses.
 #include "earth/form1.h"
 
+#include "physics/earth_radius.h"
 #include "toolkit/infobox.h"
 #include "toolkit/numbers.h"
 
@@ -10,9 +11,6 @@
 #include <cmath>
 
 namespace {
-
-// The tunnel's length is twice the Earth's radius.
-constexpr double kEarthRadius = 6370000;
 
 const QString kReportFormat = QStringLiteral(
     "Время\t\t\t\tПуть\r"
@@ -41,5 +39,5 @@ void TForm1::ATimerExecute(QObject* /*Sender*/)
     FStopwatchY = GravityY1->Y() - FStopwatchY;
     tk::ShowInformation(tk::FormatFloats(kReportFormat,
         {FStopwatchTime, FStopwatchY, FStopwatchTime / 60, FStopwatchY / 1000,
-         FStopwatchTime / 3600, std::fabs(FStopwatchY / kEarthRadius / 2 * 100)}));
+         FStopwatchTime / 3600, std::fabs(FStopwatchY / phys::EarthRadius / 2 * 100)}));
 }

@@ -5,14 +5,16 @@
 // program; the information window's graph and the fall through the layered
 // Earth both read it.
 
+#include "physics/earth_radius.h"
+
 #include <array>
 #include <span>
 #include <vector>
 
 namespace phys {
 
-// Depths in metres; the inner core reaches from OuterCoreBottom to the centre.
-inline constexpr double EarthRadius = 6370000;
+// Depths in metres; the inner core reaches from OuterCoreBottom to the centre,
+// at the depth EarthRadius.
 inline constexpr double CrustBottom = 33000;
 inline constexpr double MantleBottom = 2900000;
 inline constexpr double OuterCoreBottom = 5000000;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fall through a uniform planet, in closed form: simple harmonic motion,
-// the same numbers, computed the same way, as the program's body after a
-// restart at the height Y0.
+// The fall through a uniform planet, in closed form: the program's body's own
+// swing after a restart at the height Y0, so the same numbers to the bit.
 
 #include "physics/motion_state.h"
+#include "physics/tunnel_oscillator.h"
 
 namespace phys {
 
@@ -19,18 +19,17 @@ public:
 
     // sqrt(G * 3 * Density * pi / 4), s^-1: three quarters, the program's
     // factor, which its stored density was matched to.
-    double Omega() const { return FOmega; }
+    double Omega() const { return FSwing.Omega(); }
     double Period() const;
     // Pole to pole: half the period.
     double TransitTime() const;
     // Speed through the centre, m/s.
-    double TopSpeed() const { return FTopSpeed; }
+    double TopSpeed() const { return FSwing.VelocityY0(); }
     // The state at the model time t (s).
-    TMotionState At(double T) const;
+    TMotionState At(double T) const { return FSwing.At(T); }
 
 private:
-    double FOmega;
-    double FTopSpeed;
+    TTunnelOscillator FSwing;
 };
 
 } // namespace phys

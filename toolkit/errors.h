@@ -4,42 +4,30 @@
 // floating-point faults, the conversion errors of the number readers and the
 // lack of a system timer. Each carries the message that the error box shows.
 
+#include "physics/checked_math.h"
+
 #include <QString>
-#include <exception>
-#include <string>
 
 namespace tk {
 
-class Exception : public std::exception {
+// The floating-point faults and the checked arithmetic live with the
+// physics, which has no Qt; the rest of the program knows them by these names.
+using phys::CheckFinite;
+using phys::Divide;
+using phys::EInvalidOp;
+using phys::EMathError;
+using phys::EOverflow;
+using phys::EZeroDivide;
+using phys::Sqrt;
+
+// An error raised by the toolkit, its message kept as the error box shows it.
+class Exception : public phys::Exception {
 public:
     explicit Exception(QString message);
     const QString& Message() const { return FMessage; }
-    const char* what() const noexcept override { return FUtf8.c_str(); }
 
 private:
     QString FMessage;
-    std::string FUtf8;
-};
-
-// A floating-point fault: the base of the three kinds below.
-class EMathError : public Exception {
-public:
-    using Exception::Exception;
-};
-
-class EZeroDivide : public EMathError {
-public:
-    EZeroDivide();
-};
-
-class EInvalidOp : public EMathError {
-public:
-    EInvalidOp();
-};
-
-class EOverflow : public EMathError {
-public:
-    EOverflow();
 };
 
 // Text that does not read as a number.
@@ -53,15 +41,5 @@ class EOutOfResources : public Exception {
 public:
     using Exception::Exception;
 };
-
-// Checked arithmetic: each raises the fault the hardware would have trapped.
-// x/0 raises EZeroDivide, 0/0 EInvalidOp, a finite quotient that does not fit
-// a double EOverflow.
-double Divide(double numerator, double denominator);
-// The square root of a negative number raises EInvalidOp.
-double Sqrt(double value);
-// Raises EOverflow when an operation on finite operands gave an infinity, and
-// EInvalidOp when it gave a NaN.
-double CheckFinite(double result);
 
 } // namespace tk
