@@ -7,6 +7,9 @@
 
 #include "physics/motion_state.h"
 
+// Not <numbers> alone: moc, which reads this header for the tests, cannot
+// parse it before another standard header has defined the library's macros.
+#include <cmath>
 #include <numbers>
 
 namespace phys {

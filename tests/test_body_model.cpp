@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scaled shape and the physical body: sizes from scale and radius, the
 // centre, the colour bytes, the mapping between metres and pixels and the
-// constant-acceleration step.
+// shape following the constant-acceleration step.
 
 #include "ShapeWithScale/cinematic.h"
+#include "physics/accelerated_body.h"
 #include "toolkit/errors.h"
 #include "support/faults.h"
 
@@ -292,27 +293,36 @@ void TestBodyModel::updateFromScreen()
 
 void TestBodyModel::constantAccelerationStep()
 {
+    // The body's own arithmetic is tested on the value alone (tests/physics);
+    // here the component must follow it and place the shape for it.
     TCinematic body(&FParent);
+    phys::TAcceleratedBody alone;
     body.SetAccelerationY(-9.8);
+    alone.SetAccelerationY(-9.8);
     body.Step();
-    QCOMPARE(body.Y(), -1.225);
-    QCOMPARE(body.VelocityY(), -4.9);
+    alone.Step();
+    QCOMPARE(body.Y(), alone.Y());
     QCOMPARE(body.ScreenY(), 201); // trunc(200 + 1.225)
     QCOMPARE(body.Top(), 191);
     QCOMPARE(body.Left(), 290); // the column of X = 0 is placed too
-    body.Step();
-    QCOMPARE(body.Y(), -4.9);
-    QCOMPARE(body.VelocityY(), -9.8);
-    QCOMPARE(body.AccelerationY(), -9.8);
 
-    // Positions use the velocities before the step.
     body.SetDeltaTime(2);
+    alone.SetDeltaTime(2);
     body.SetVelocityX(3);
+    alone.SetVelocityX(3);
     body.SetAccelerationX(0.5);
-    body.Step();
-    QCOMPARE(body.X(), 3 * 2 + 0 + 2 * 2 * 0.5 / 2);
-    QCOMPARE(body.VelocityX(), 0.5 * 2 + 3);
-    QCOMPARE(body.AccelerationX(), 0.5);
+    alone.SetAccelerationX(0.5);
+    for (int step = 0; step < 2; ++step) {
+        body.Step();
+        alone.Step();
+    }
+    QCOMPARE(body.X(), alone.X());
+    QCOMPARE(body.Y(), alone.Y());
+    QCOMPARE(body.VelocityX(), alone.VelocityX());
+    QCOMPARE(body.VelocityY(), alone.VelocityY());
+    // X is 7 m, then 16 m, at a metre a pixel right of the origin column 300.
+    QCOMPARE(body.ScreenX(), 316);
+    QCOMPARE(body.Left(), 306);
 }
 
 void TestBodyModel::zeroScale_data()

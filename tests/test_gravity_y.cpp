@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tunnel oscillator: the planet's data, the closed-form step, the
-// settings the main window stores for its body, and the faults that leave
-// the body as it was.
+// The body in the tunnel as a component: the settings the main window stores
+// for it, the shape's place for each step of its swing, and the faults that
+// leave the body as it was. The swing's arithmetic is the tunnel
+// oscillator's own test (tests/physics).
 
 #include "ShapeWithScale/gravityy.h"
 #include "ShapeWithScale/gravityy1_settings.h"
+#include "toolkit/application.h"
 #include "toolkit/errors.h"
 #include "support/faults.h"
+#include "support/modal.h"
 
 #include <QtTest>
 #include <cmath>
@@ -18,14 +21,6 @@ using testing::FaultOf;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-bool Near(double actual, double expected, double tolerance)
-{
-    if (std::fabs(actual - expected) <= tolerance)
-        return true;
-    qWarning("%.17g differs from %.17g by more than %g", actual, expected, tolerance);
-    return false;
-}
 
 // As the main window starts the motion: the speed at the centre from the
 // planet data, the top of the swing at time 0.
@@ -44,19 +39,16 @@ class TestGravityY : public QObject {
 private slots:
     void defaults();
     void storedSettings();
-    void omegaUsesThreeQuarters();
-    void amplitudesFromTheSpeedAtTheCentre();
-    void massPlanetRoundTrip();
-    void powerY();
     void steps_data();
     void steps();
     void stepDependsOnlyOnTime();
     void stepKeepsTheColumn();
+    void stepsStayInTheTunnel_data();
+    void stepsStayInTheTunnel();
     void failingStepChangesNothing_data();
     void failingStepChangesNothing();
-    void derivedValuesRaise_data();
-    void derivedValuesRaise();
-    void massPlanetWithoutRadius();
+    void failingStepShowsItsFault_data();
+    void failingStepShowsItsFault();
 
 private:
     QWidget FParent;
@@ -71,9 +63,6 @@ void TestGravityY::defaults()
     QCOMPARE(body.G(), 1.0);
     QCOMPARE(body.RoPlanet(), 1.0);
     QCOMPARE(body.RadiusPlanet(), 0.0);
-    QVERIFY(Near(body.Omega(), 1.53499, 5e-6));
-    QCOMPARE(body.MaxY(), 0.0);
-    QCOMPARE(body.MaxAccelerationY(), 0.0);
     // What it inherits starts as in any body.
     QCOMPARE(body.Width(), 20);
     QCOMPARE(body.DeltaTime(), 0.5);
@@ -114,83 +103,21 @@ void TestGravityY::storedSettings()
     QCOMPARE(body.VelocityY0(), 7900.0);
     QCOMPARE(body.RadiusPlanet(), 6370000.0);
     QCOMPARE(body.RoPlanet(), 9785.999999999996);
-    QVERIFY(Near(body.Omega(), 0.00124014107, 5e-12));
-    QVERIFY(Near(body.VolumePlanet(), 1.08270e21, 5e15));
-    QVERIFY(Near(body.MassPlanet(), 1.059527218076e+25, 1e12));
-    QVERIFY(Near(body.MaxY(), 6370243.02, 0.005));
-    QVERIFY(Near(body.MaxAccelerationY(), 9.797114, 5e-7));
-}
-
-void TestGravityY::omegaUsesThreeQuarters()
-{
-    TGravityY body(&FParent);
-    ApplyGravityY1Settings(body);
-    const double omega = body.Omega();
-    QVERIFY(Near(2 * kPi / omega, 5066.51, 0.005));
-    QVERIFY(Near(kPi / omega, 2533.25, 0.005)); // pole to pole
-    QVERIFY(Near(omega * body.RadiusPlanet(), 7899.7, 0.05));
-    QVERIFY(Near(omega * omega * body.RadiusPlanet(), 9.797, 5e-4));
-}
-
-void TestGravityY::amplitudesFromTheSpeedAtTheCentre()
-{
-    TGravityY body(&FParent);
-    ApplyGravityY1Settings(body);
-    body.SetVelocityY0(body.Omega() * body.RadiusPlanet());
-    QVERIFY(Near(body.VelocityY0(), 7899.6986, 5e-5));
-    QVERIFY(Near(body.MaxY(), 6370000, 1e-6));
-    QVERIFY(Near(body.MaxAccelerationY(), 9.79674, 5e-6));
-}
-
-void TestGravityY::massPlanetRoundTrip()
-{
-    TGravityY body(&FParent);
-    body.SetRadiusPlanet(6370000);
-    body.SetMassPlanet(1.059527218076e+25);
-    QCOMPARE(body.RoPlanet(), 9785.999999999996);
-    QVERIFY(Near(body.MassPlanet(), 1.059527218076e+25, 1e12));
-
-    // The mass is always derived: a new radius changes it, not the density.
-    body.SetRadiusPlanet(2 * 6370000);
-    QCOMPARE(body.RoPlanet(), 9785.999999999996);
-    QVERIFY(Near(body.MassPlanet(), 8 * 1.059527218076e+25, 1e13));
-}
-
-void TestGravityY::powerY()
-{
-    TGravityY body(&FParent);
-    body.SetAccelerationY(-9.8);
-    QCOMPARE(body.PowerY(), -9.8);
-    body.SetMass(2);
-    QCOMPARE(body.PowerY(), -19.6);
 }
 
 void TestGravityY::steps_data()
 {
     QTest::addColumn<int>("count");
-    QTest::addColumn<double>("time");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<double>("yTolerance");
-    QTest::addColumn<double>("velocityY");
-    QTest::addColumn<double>("accelerationY");
-    QTest::addColumn<double>("accelerationTolerance");
     QTest::addColumn<int>("top");
-    // Velocities left out (NaN) are checked against the closed form only.
-    const double none = std::nan("");
-    QTest::newRow("1") << 1 << 30.0 << 6365591.98 << 0.005 << -293.834 << -9.78996 << 5e-6 << 15; // row 23
-    QTest::newRow("42") << 42 << 1260.0 << 52351.7 << 0.05 << -7899.43 << -0.0805 << 5e-5 << 212; // row 220
-    QTest::newRow("43") << 43 << 1290.0 << -184612.8 << 0.05 << none << 0.284 << 5e-4 << 219; // row 227
-    QTest::newRow("84") << 84 << 2520.0 << -6369139.5 << 0.05 << none << none << 0.0 << 413; // row 421
+    QTest::newRow("1") << 1 << 15;    // row 23
+    QTest::newRow("42") << 42 << 212; // row 220
+    QTest::newRow("43") << 43 << 219; // row 227
+    QTest::newRow("84") << 84 << 413; // row 421
 }
 
 void TestGravityY::steps()
 {
     QFETCH(int, count);
-    QFETCH(double, y);
-    QFETCH(double, yTolerance);
-    QFETCH(double, velocityY);
-    QFETCH(double, accelerationY);
-    QFETCH(double, accelerationTolerance);
     TGravityY body(&FParent);
     ApplyGravityY1Settings(body);
     RestartAtTheNorthPole(body);
@@ -200,17 +127,10 @@ void TestGravityY::steps()
     for (int i = 0; i < count; ++i)
         body.Step();
 
-    QTEST(body.Time(), "time");
-    QVERIFY(Near(body.Y(), y, yTolerance));
-    if (!std::isnan(velocityY))
-        QVERIFY(Near(body.VelocityY(), velocityY, 5e-3));
-    if (!std::isnan(accelerationY))
-        QVERIFY(Near(body.AccelerationY(), accelerationY, accelerationTolerance));
-    // Velocity and acceleration are the derivatives of the same oscillation.
-    const double omega = body.Omega();
-    const double phase = omega * body.Time();
-    QVERIFY(Near(body.VelocityY(), -body.VelocityY0() * std::sin(phase), 1e-6));
-    QVERIFY(Near(body.AccelerationY(), -omega * omega * body.Y(), 1e-9));
+    // The body shows its swing at the new time, to the bit.
+    QCOMPARE(body.Time(), count * body.DeltaTime());
+    const phys::TMotionState swing = body.Oscillator().At(body.Time());
+    QVERIFY(body.Y() == swing.Y && body.VelocityY() == swing.V && body.AccelerationY() == swing.A);
     QTEST(body.Top(), "top");
 }
 
@@ -231,9 +151,6 @@ void TestGravityY::stepDependsOnlyOnTime()
     fine.Step();
     fine.SetDeltaTime(270);
     fine.Step();
-    QCOMPARE(fine.Time(), coarse.Time());
-    QVERIFY(Near(fine.Y(), coarse.Y(), 1e-6));
-    QVERIFY(Near(fine.VelocityY(), coarse.VelocityY(), 1e-9));
     QCOMPARE(fine.Top(), coarse.Top());
 }
 
@@ -253,6 +170,41 @@ void TestGravityY::stepKeepsTheColumn()
     QCOMPARE(body.Left(), left);
 }
 
+void TestGravityY::stepsStayInTheTunnel_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::newRow("1 m") << 1.0;
+    QTest::newRow("1000 km") << 1e6;
+    QTest::newRow("6370 km") << 6.37e6;
+}
+
+void TestGravityY::stepsStayInTheTunnel()
+{
+    // A hundred swings in the largest time steps, on a shown parent.
+    QFETCH(double, height);
+    QWidget parent;
+    parent.resize(440, 440);
+    TGravityY body(&parent);
+    ApplyGravityY1Settings(body);
+    parent.show();
+    body.SetVelocityY0(body.Omega() * height);
+    body.SetTime(0);
+    body.SetTime0(-kPi / 2);
+    body.SetDeltaTime(200);
+    const int column = body.Left();
+    // The rows that the body's centre may take for |Y| <= MaxY: the exact
+    // row, give or take the two truncations, of the row and of Top.
+    const double reach = body.MaxY() / body.ScaleY() + 2;
+    const double lowestRow = body.ScreenY0() - reach;
+    const double highestRow = body.ScreenY0() + reach;
+    for (int step = 1; step <= 2500; ++step) {
+        body.Step();
+        if (body.Left() != column || body.ScreenY() < lowestRow || body.ScreenY() > highestRow)
+            QFAIL(qPrintable(QStringLiteral("step %1: Left %2, ScreenY %3").arg(step).arg(body.Left()).arg(body.ScreenY())));
+    }
+    QCOMPARE(column, 214);
+}
+
 void TestGravityY::failingStepChangesNothing_data()
 {
     QTest::addColumn<double>("g");
@@ -263,6 +215,8 @@ void TestGravityY::failingStepChangesNothing_data()
     QTest::newRow("zero G, moving") << 0.0 << 7900.0 << 32000.0 << "EZeroDivide";
     QTest::newRow("zero G, at rest") << 0.0 << 0.0 << 32000.0 << "EInvalidOp";
     QTest::newRow("zero scale") << 6.67e-11 << 7900.0 << 0.0 << "EZeroDivide";
+    // The row fits a double but not a pixel coordinate.
+    QTest::newRow("row beyond 32 bits") << 6.67e-11 << 7900.0 << 1e-9 << "EOverflow";
 }
 
 void TestGravityY::failingStepChangesNothing()
@@ -291,35 +245,37 @@ void TestGravityY::failingStepChangesNothing()
     QCOMPARE(body.geometry(), bounds);
 }
 
-void TestGravityY::derivedValuesRaise_data()
+void TestGravityY::failingStepShowsItsFault_data()
 {
     QTest::addColumn<double>("g");
-    QTest::addColumn<QString>("omegaFault");
-    QTest::addColumn<QString>("maxYFault");
-    QTest::addColumn<QString>("maxAccelerationFault");
-    QTest::newRow("negative") << -1.0 << "EInvalidOp" << "EInvalidOp" << "EInvalidOp";
-    QTest::newRow("zero") << 0.0 << "" << "EZeroDivide" << "";
+    QTest::addColumn<double>("scaleY");
+    QTest::addColumn<double>("deltaTime");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero scale") << 6.67e-11 << 0.0 << 30.0 << "Floating point division by zero.";
+    QTest::newRow("negative G") << -6.67e-11 << 32000.0 << 30.0 << "Invalid floating point operation.";
+    QTest::newRow("time beyond a double") << 6.67e-11 << 32000.0 << 1.7e308 << "Floating point overflow.";
 }
 
-void TestGravityY::derivedValuesRaise()
+void TestGravityY::failingStepShowsItsFault()
 {
+    // As a tick runs it: the error box shows the fault, the program goes on.
     QFETCH(double, g);
+    QFETCH(double, scaleY);
+    QFETCH(double, deltaTime);
     TGravityY body(&FParent);
+    ApplyGravityY1Settings(body);
+    RestartAtTheNorthPole(body);
+    body.SetTime(1.7e308);
     body.SetG(g);
-    body.SetVelocityY0(7900);
-    QTEST(FaultOf([&] { body.Omega(); }), "omegaFault");
-    QTEST(FaultOf([&] { body.MaxY(); }), "maxYFault");
-    QTEST(FaultOf([&] { body.MaxAccelerationY(); }), "maxAccelerationFault");
-}
-
-void TestGravityY::massPlanetWithoutRadius()
-{
-    TGravityY body(&FParent);
-    body.SetRoPlanet(9786);
-    QCOMPARE(FaultOf([&] { body.SetMassPlanet(1e25); }), QStringLiteral("EZeroDivide"));
-    QCOMPARE(body.RoPlanet(), 9786.0);
-    QCOMPARE(FaultOf([&] { body.SetMassPlanet(0); }), QStringLiteral("EInvalidOp"));
-    QCOMPARE(body.RoPlanet(), 9786.0);
+    FaultOf([&] { body.SetScaleY(scaleY); });
+    body.SetDeltaTime(deltaTime);
+    testing::SeenBox box;
+    testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+    tk::Guarded([&] { body.Step(); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.caption, tk::ApplicationTitle());
+    QTEST(box.text, "text");
+    QCOMPARE(body.Time(), 1.7e308);
 }
 
 QTEST_MAIN(TestGravityY)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/faults.h"
 
-#include "toolkit/errors.h"
+#include "physics/checked_math.h"
 
 namespace testing {
 
@@ -9,11 +9,11 @@ QString FaultOf(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const tk::EZeroDivide&) {
+    } catch (const phys::EZeroDivide&) {
         return QStringLiteral("EZeroDivide");
-    } catch (const tk::EInvalidOp&) {
+    } catch (const phys::EInvalidOp&) {
         return QStringLiteral("EInvalidOp");
-    } catch (const tk::EOverflow&) {
+    } catch (const phys::EOverflow&) {
         return QStringLiteral("EOverflow");
     }
     return QString();

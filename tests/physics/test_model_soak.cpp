@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of the tunnel oscillator: ten million steps of the largest time
 // step (200 s, the top of the time-scale control) from each start height of
-// the table below, with the body's settings as the main window stores them
-// and its shape moving on a shown parent. After every step the position,
-// velocity and acceleration must lie within their amplitudes and on the
-// closed form of that time. The counts and the wall time are printed.
+// the table below, with the planet data as the main window stores them for
+// its body. After every step the position, velocity and acceleration must lie
+// within their amplitudes and on the closed form of that time. The counts and
+// the wall time are printed. (That the shape stays in the tunnel is the body
+// component's test.)
 
-#include "ShapeWithScale/gravityy.h"
-#include "ShapeWithScale/gravityy1_settings.h"
+#include "stored_swing.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace {
 
 constexpr qint64 kSteps = 10'000'000;
 constexpr double kLargestDeltaTime = 200;
-// Paint requests pile up while the loop runs; let them through now and then,
-// as the event loop would between ticks.
-constexpr qint64 kStepsBetweenEvents = 100'000;
-constexpr int kBodyColumn = 214; // Left of the body, which no step changes
 
 // The worst relative error of one closed-form value against the reference.
 // The body computes sin(omega t + pi/2) where the reference computes
@@ -35,17 +30,6 @@ double Tolerance(double phase)
 {
     const double halfUlpOfSum = std::ldexp(1.0, std::ilogb(std::fabs(phase) + 2) - 53);
     return halfUlpOfSum + 1e-16 + 8 * std::numeric_limits<double>::epsilon();
-}
-
-// As the main window's restart does for a committed start height.
-void RestartFrom(TGravityY& Body, double Height)
-{
-    Body.SetVelocityY0(Body.Omega() * Height);
-    Body.SetTime(0);
-    Body.SetTime0(-std::numbers::pi / 2);
-    Body.SetY(Body.MaxY());
-    Body.SetAccelerationY(-Body.MaxAccelerationY());
-    Body.SetVelocityY(0);
 }
 
 struct Deviation {
@@ -97,63 +81,43 @@ void TestModelSoak::staysOnTheClosedForm()
     if (!FTotalTime.isValid())
         FTotalTime.start();
 
-    QWidget parent;
-    parent.resize(440, 440);
-    TGravityY body(&parent);
-    ApplyGravityY1Settings(body);
-    QVERIFY(height <= body.RadiusPlanet());
-    parent.show();
-    RestartFrom(body, height);
-    body.SetDeltaTime(kLargestDeltaTime);
+    phys::TTunnelOscillator swing = testing::StoredSwing();
+    QVERIFY(height <= swing.RadiusPlanet());
+    testing::RestartFrom(swing, height);
 
-    const double omega = body.Omega();
-    const double u = body.VelocityY0();
-    const double maxY = body.MaxY();
-    const double maxA = body.MaxAccelerationY();
+    const double omega = swing.Omega();
+    const double u = swing.VelocityY0();
+    const double maxY = swing.MaxY();
+    const double maxA = swing.MaxAccelerationY();
     QCOMPARE(maxY, height); // within rounding: MaxY gives the height back
-    // The rows that the body's centre may take for |Y| <= MaxY: the exact
-    // row, give or take the two truncations, of the row and of Top.
-    const double reach = maxY / body.ScaleY() + 2;
-    const double lowestRow = body.ScreenY0() - reach;
-    const double highestRow = body.ScreenY0() + reach;
 
     Deviation position, velocity, acceleration;
     QElapsedTimer clock;
     clock.start();
     for (qint64 step = 1; step <= kSteps; ++step) {
-        body.Step();
+        const phys::TMotionState state = swing.Step(kLargestDeltaTime);
         // Whole multiples of 200 add up exactly far beyond 2e9 s.
         const double t = kLargestDeltaTime * double(step);
         const double phase = omega * t;
         const double tolerance = Tolerance(phase);
-        const double y = body.Y();
-        const double v = body.VelocityY();
-        const double a = body.AccelerationY();
-        const double errorY = std::fabs(y - maxY * std::cos(phase)) / maxY;
-        const double errorV = std::fabs(v + u * std::sin(phase)) / u;
-        const double errorA = std::fabs(a + maxA * std::cos(phase)) / maxA;
+        const double errorY = std::fabs(state.Y - maxY * std::cos(phase)) / maxY;
+        const double errorV = std::fabs(state.V + u * std::sin(phase)) / u;
+        const double errorA = std::fabs(state.A + maxA * std::cos(phase)) / maxA;
         position.Note(errorY, step);
         velocity.Note(errorV, step);
         acceleration.Note(errorA, step);
         const bool withinAmplitudes =
-            std::fabs(y) <= maxY && std::fabs(v) <= u && std::fabs(a) <= maxA;
+            std::fabs(state.Y) <= maxY && std::fabs(state.V) <= u && std::fabs(state.A) <= maxA;
         const bool onTheClosedForm =
             errorY <= tolerance && errorV <= tolerance && errorA <= tolerance;
-        const bool inTheTunnel = body.Left() == kBodyColumn && body.ScreenY() >= lowestRow
-            && body.ScreenY() <= highestRow;
-        if (body.Time() != t || !withinAmplitudes || !onTheClosedForm || !inTheTunnel) {
-            QFAIL(qPrintable(QStringLiteral("step %1, time %2 s: Y %3, VelocityY %4, "
-                                            "AccelerationY %5, Left %6, ScreenY %7")
+        if (swing.Time() != t || !withinAmplitudes || !onTheClosedForm) {
+            QFAIL(qPrintable(QStringLiteral("step %1, time %2 s: Y %3, VelocityY %4, AccelerationY %5")
                                  .arg(step)
-                                 .arg(body.Time(), 0, 'g', 17)
-                                 .arg(y, 0, 'g', 17)
-                                 .arg(v, 0, 'g', 17)
-                                 .arg(a, 0, 'g', 17)
-                                 .arg(body.Left())
-                                 .arg(body.ScreenY())));
+                                 .arg(swing.Time(), 0, 'g', 17)
+                                 .arg(state.Y, 0, 'g', 17)
+                                 .arg(state.V, 0, 'g', 17)
+                                 .arg(state.A, 0, 'g', 17)));
         }
-        if (step % kStepsBetweenEvents == 0)
-            QCoreApplication::processEvents();
     }
     FTotalSteps += kSteps;
     qInfo("%s", qPrintable(QStringLiteral("soak from %1 m: %2 steps of %3 s in %4 s wall time; "
@@ -177,5 +141,5 @@ void TestModelSoak::cleanupTestCase()
                                    .arg(double(FTotalTime.elapsed()) / 1000, 0, 'f', 1)));
 }
 
-QTEST_MAIN(TestModelSoak)
+QTEST_APPLESS_MAIN(TestModelSoak)
 #include "test_model_soak.moc"
