@@ -2,7 +2,7 @@
 # The program is built in layers, one library each, every layer linking only
 # those beneath it:
 #   earthphysics  physics/         the motion and the Earth's model, standard C++
-#   earthnumbers  toolkit/ (part)  the number texts, Qt Core
+#   earthnumbers  toolkit/ (part)  the number texts, Qt Core and earthphysics
 #   earthtoolkit  toolkit/         our layer over Qt Widgets
 #   earthplot     plot/            plots of a function
 #   earthtunnel   earth/ infos/ ShapeWithScale/ app/ resources/   the windows
