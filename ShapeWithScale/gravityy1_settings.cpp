@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeWithScale/gravityy1_settings.h"
 
-#include "physics/earth_radius.h"
+#include "physics/planet_data.h"
 
 void ApplyGravityY1Settings(TGravityY& Body)
 {
@@ -37,8 +37,8 @@ void ApplyGravityY1Settings(TGravityY& Body)
     // -pi/2 as the stored settings round it, kept so; every restart sets
     // the exact phys::TopOfSwing.
     Body.SetTime0(-1.570796327);
-    Body.SetG(6.67e-11);
-    Body.SetRoPlanet(9785.999999999996);
+    Body.SetG(phys::GravitationalConstant);
+    Body.SetRoPlanet(phys::UniformDensity);
     Body.SetVelocityY0(7900);
     Body.SetRadiusPlanet(phys::EarthRadius);
     Body.SetMassPlanet(1.059527218076e+25);

@@ -2,7 +2,7 @@
 // The stopwatch: measures model time and displacement between two presses.
 #include "earth/form1.h"
 
-#include "physics/earth_radius.h"
+#include "physics/planet_data.h"
 #include "toolkit/infobox.h"
 #include "toolkit/numbers.h"
 

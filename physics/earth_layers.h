@@ -5,7 +5,7 @@
 // program; the information window's graph and the fall through the layered
 // Earth both read it.
 
-#include "physics/earth_radius.h"
+#include "physics/planet_data.h"
 
 #include <array>
 #include <span>

@@ -6,14 +6,12 @@
 // depth, so also in r, and M(r) is a polynomial per layer, integrated exactly.
 
 #include "physics/earth_layers.h"
+#include "physics/planet_data.h"
 
 #include <cstddef>
 #include <vector>
 
 namespace phys {
-
-// The gravitational constant of the program's body, m^3/(kg s^2).
-inline constexpr double GravitationalConstant = 6.67e-11;
 
 // One layer seen from the centre, from radius Inner to Outer (m): density
 // Q0 + Q1 r + Q2 r^2, and M(r) = MassOffset + 4 pi r^3 (Q0/3 + Q1 r/4 + Q2 r^2/5).

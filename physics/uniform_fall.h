@@ -4,18 +4,15 @@
 // swing after a restart at the height Y0, so the same numbers to the bit.
 
 #include "physics/motion_state.h"
+#include "physics/planet_data.h"
 #include "physics/tunnel_oscillator.h"
 
 namespace phys {
 
-// The planet data that the main window stores for its body.
-inline constexpr double ProgramG = 6.67e-11;
-inline constexpr double ProgramDensity = 9785.999999999996;
-
 class TUniformFall {
 public:
     // Let go at rest at the distance Y0 (m) from the centre, at time 0.
-    explicit TUniformFall(double Y0, double G = ProgramG, double Density = ProgramDensity);
+    explicit TUniformFall(double Y0, double G = GravitationalConstant, double Density = UniformDensity);
 
     // sqrt(G * 3 * Density * pi / 4), s^-1: three quarters, the program's
     // factor, which its stored density was matched to.

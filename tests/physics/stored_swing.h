@@ -3,7 +3,7 @@
 // The tunnel oscillator as the main window's body holds it: the stored planet
 // data written in their stored order, and the restart at a start height.
 
-#include "physics/earth_radius.h"
+#include "physics/planet_data.h"
 #include "physics/tunnel_oscillator.h"
 
 namespace testing {
