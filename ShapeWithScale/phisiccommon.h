@@ -33,9 +33,6 @@ public:
     int ScreenY0() const { return FScreenY0; }
     void SetScreenY0(int Value) { FScreenY0 = Value; }
 
-    // The body's whole motion, as the shape shows it.
-    const phys::TAcceleratedBody& Motion() const { return FMotion; }
-
     // Sets X and Y from the shape's place without moving it.
     void UpdateFromScreen() override;
 

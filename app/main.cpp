@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
         program.Show();
         return QApplication::exec();
     } catch (const tk::Exception& Error) {
-        // A fault of the start-up itself, such as a text the build left out.
+        // A fault while the program is being set up, outside any handler's
+        // guard (say the system gives no timer): shown, and the program ends.
         tk::ShowErrorBox(Error.Message());
         return 1;
     }

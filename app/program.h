@@ -33,7 +33,6 @@ public:
     // The deferred step: builds the hidden information window unless it is
     // built already.
     void BuildInfoWindow();
-    bool InfoWindowBuilt() const { return FInfo != nullptr; }
 
     QWidget& Window() override;
     void BodyMoved() override;

@@ -551,6 +551,9 @@ private slots:
         const QString path = QStringLiteral(":/planet.rgb32");
         const QResource resource(path);
         QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const auto* rows = resource.data() + tk::RawPictureHeaderSize;
+        if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || reinterpret_cast<quintptr>(rows) % 4 != 0)
+            QSKIP("here the loader copies the pixels (rawPictureOffWordBoundariesIsCopied covers it)");
         tk::TImage image;
         QVERIFY(image.LoadFromResource(path));
         const QImage raw = image.Picture();

@@ -9,7 +9,7 @@ namespace tk {
 namespace {
 
 constexpr char Tag[4] = {'R', 'A', 'W', 'P'};
-// Beyond this a side is no picture of ours, and the byte count below cannot overflow.
+// Beyond this a side is no picture of ours.
 constexpr quint32 LargestSide = 32768;
 
 quint32 WordAt(QByteArrayView Data, qsizetype Offset)
@@ -58,14 +58,16 @@ QImage RawPicture(QByteArrayView Data)
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide
         || WordAt(Data, 12) != QImage::Format_RGB32)
         return {};
-    const qsizetype bytesPerLine = qsizetype(width) * 4;
-    if (Data.size() != RawPictureHeaderSize + bytesPerLine * height)
+    // Counted in 64 bits, which no side up to LargestSide can overflow, also
+    // where qsizetype has 32.
+    const qint64 bytesPerLine = qint64(width) * 4;
+    if (qint64(Data.size()) != RawPictureHeaderSize + bytesPerLine * height)
         return {};
     const auto* pixels = reinterpret_cast<const uchar*>(Data.data()) + RawPictureHeaderSize;
     if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || !OnWordBoundary(pixels))
         return CopiedPicture(pixels, int(width), int(height));
     // Read-only: Qt copies the pixels on the first write, never into the bytes.
-    return QImage(pixels, int(width), int(height), bytesPerLine, QImage::Format_RGB32);
+    return QImage(pixels, int(width), int(height), qsizetype(bytesPerLine), QImage::Format_RGB32);
 }
 
 QByteArray RawPictureBytes(const QImage& Picture)
