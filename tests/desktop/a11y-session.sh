@@ -8,10 +8,7 @@
 set -eu
 launcher=/usr/libexec/at-spi-bus-launcher
 
-skip() {
-  echo "SKIPPED: $*"
-  exit 77
-}
+. "$(dirname "$0")/session-common.sh"
 
 if [ "${1:-}" != "--in-session" ]; then
   command -v dbus-run-session >/dev/null 2>&1 || skip "dbus-run-session is not installed (dbus-daemon); tools/test.sh installs it"
@@ -43,21 +40,15 @@ owned() {
   dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
 }
+# Done when the bus answers with its address, or when the launcher has ended.
+bus_up_or_launcher_gone() {
+  ! kill -0 "$launcher_pid" 2>/dev/null && return 0
+  owned && address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress 2>/dev/null) && [ -n "$address" ]
+}
 address=""
-for _ in $(seq 100); do
-  if owned; then
-    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-      org.a11y.Bus.GetAddress 2>/dev/null || true)
-    [ -n "$address" ] && break
-  fi
-  kill -0 "$launcher_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$address" ]; then
-  echo "SKIPPED: the accessibility bus did not start; the launcher printed:"
-  cat "$work/launcher.log"
-  exit 77
-fi
+wait_until 100 bus_up_or_launcher_gone || true
+[ -n "$address" ] || skip "the accessibility bus did not start; the launcher printed: $(cat "$work/launcher.log")"
 
 status=0
 "$@" || status=$?

@@ -7,15 +7,11 @@
 # Wayland plugin.
 set -eu
 program="$1"
+. "$(dirname "$0")/session-common.sh"
 
-if ! command -v weston >/dev/null 2>&1; then
-  echo "SKIPPED: weston is not installed; tools/test.sh installs it"
-  exit 77
-fi
-if ! ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1; then
-  echo "SKIPPED: Qt's Wayland platform plugin (qt6-wayland) is not installed"
-  exit 77
-fi
+need weston
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -32,18 +28,12 @@ export WAYLAND_DISPLAY=wayland-test
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$work/$WAYLAND_DISPLAY" ] && break
-  sleep 0.1
-done
-if [ ! -S "$work/$WAYLAND_DISPLAY" ]; then
-  echo "SKIPPED: weston did not start:"
-  cat "$work/weston.log"
-  exit 77
-fi
+wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $(cat "$work/weston.log")"
 
 caption="Земля - колебания тела в грвитационном поле"
 failed=0
+
+window_on_x() { xdotool search --name "$caption" >/dev/null 2>&1; }
 
 # Starts the program with the given platform choice (empty: none) and
 # reports whether its main window came up on the X server.
@@ -55,13 +45,7 @@ on_x() {
   fi
   app_pid=$!
   found=1
-  for _ in $(seq 50); do
-    if xdotool search --name "$caption" >/dev/null 2>&1; then
-      found=0
-      break
-    fi
-    sleep 0.1
-  done
+  wait_until 50 window_on_x && found=0
   if ! kill -0 "$app_pid" 2>/dev/null; then
     echo "the program ended; it printed:"
     cat "$work/program.log"

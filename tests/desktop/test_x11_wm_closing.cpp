@@ -43,7 +43,7 @@ bool CloseFromTheTaskBar(TForm1* form)
 const std::pair<const char*, TRequest> kRequests[] = {
     {"Выход", [](TForm1* form) { return testing::XClick(form->SpeedButton1); }},
     {"key X", [](TForm1*) { return testing::XKey(QStringLiteral("x")); }},
-    {"Alt+F4", [](TForm1*) { return testing::XKey(QStringLiteral("alt+F4")); }},
+    {"Alt+F4", [](TForm1* form) { return testing::XKeyToWindow(form, QStringLiteral("alt+F4")); }},
     {"close box", ClickCloseBox},
     {"task bar", CloseFromTheTaskBar},
 };

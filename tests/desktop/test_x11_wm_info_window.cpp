@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information window under a window manager, opened with real clicks on
-// "Дополнительно": one window, in front and active, brought forward again
-// when another window covers it, reopened on the page it was closed on.
+// "Дополнительно": built by the event loop once the main window is painted,
+// one window, in front and active, brought forward again when another window
+// covers it, reopened on the page it was closed on.
 #include "earth/form1.h"
 #include "infos/form2.h"
 #include "support/program.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -26,6 +28,24 @@ class TestX11WmInfoWindow : public testing::ProgramTest {
     Q_OBJECT
 
 private slots:
+    // As the program runs: the event loop builds the window after the main
+    // window's first paint, and the button shows it in its place, in front.
+    void theButtonOpensTheWindowTheEventLoopBuilt()
+    {
+        program.reset();
+        program = std::make_unique<testing::Program>(testing::Program::InfoWindowDeferred);
+        f = program->Main();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTRY_VERIFY(Form2 != nullptr);
+        QVERIFY(!Form2->isVisible());
+        QTRY_COMPARE(testing::XActiveWindow(), f->winId());
+        QVERIFY(testing::XClick(f->Button1));
+        QTRY_VERIFY(Form2->isActiveWindow());
+        QTRY_VERIFY(OnTop(Form2));
+        QCOMPARE(Form2->pos(), f->screen()->geometry().topLeft() + QPoint(236, 27));
+        QCOMPARE(Form2->PageControl1->ActivePageIndex(), 0);
+    }
+
     void theButtonOpensItInFront()
     {
         QVERIFY(testing::XClick(f->Button1));
@@ -57,8 +77,7 @@ private slots:
         QVERIFY(testing::XClick(f->Button1));
         QTRY_VERIFY(Form2->isActiveWindow());
         Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
-        QTRY_COMPARE(testing::XActiveWindow(), Form2->winId());
-        QVERIFY(testing::XKey(QStringLiteral("alt+F4")));
+        QVERIFY(testing::XKeyToWindow(Form2, QStringLiteral("alt+F4")));
         QTRY_VERIFY(!Form2->isVisible());
         QVERIFY(f->isVisible());
         QVERIFY(testing::XClick(f->Button1));

@@ -11,12 +11,7 @@ if [ "${1:-}" = "--wm" ]; then
   shift
 fi
 
-need() {
-  if ! command -v "$1" >/dev/null 2>&1; then
-    echo "SKIPPED: '$1' is not installed; tools/test.sh installs it"
-    exit 77
-  fi
-}
+. "$(dirname "$0")/session-common.sh"
 need Xvfb
 need xdotool
 need setxkbmap
@@ -37,15 +32,7 @@ trap cleanup EXIT INT TERM
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
   3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
 x_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "SKIPPED: Xvfb did not start:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
+wait_until 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
@@ -56,10 +43,8 @@ setxkbmap -layout us,ru -option "" -option grp:caps_toggle
 if [ -n "$with_wm" ]; then
   HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until 100 wm_running || true
 fi
 
 # Under AddressSanitizer: libxkbcommon-x11 copies the keymap's atom names

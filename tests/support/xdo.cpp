@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 
 namespace testing {
@@ -60,6 +61,12 @@ QList<WId> XStacking()
 WId XActiveWindow()
 {
     return RootWindows(QStringLiteral("_NET_ACTIVE_WINDOW")).value(0);
+}
+
+bool XKeyToWindow(const QWidget* Window, const QString& Keysym)
+{
+    const WId id = Window->window()->winId();
+    return QTest::qWaitFor([id] { return XActiveWindow() == id; }) && XKey(Keysym);
 }
 
 } // namespace testing

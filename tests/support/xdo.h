@@ -35,4 +35,8 @@ QList<WId> XStacking();
 // manager does, and the manager's keys (Alt+F4) act on its own choice.
 WId XActiveWindow();
 
+// XKey once the window manager has made Window's window active: the
+// manager's own keys (Alt+F4) act on the window it has chosen.
+bool XKeyToWindow(const QWidget* Window, const QString& Keysym);
+
 } // namespace testing
