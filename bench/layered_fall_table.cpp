@@ -9,6 +9,7 @@
 #include "physics/layered_fall.h"
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -58,13 +59,17 @@ double NanosecondsPerLookup(const phys::TLayeredFall& Fall)
 int main()
 {
     std::printf("New table for a start height (%d runs each; goal: under %.0f ms)\n", Runs, GoalMs);
-    std::printf("%-12s %8s %12s %12s %12s\n", "height, km", "points", "median, us", "p99, us", "max, us");
+    std::printf("%-12s %8s %12s %12s %12s\n", "height, m", "points", "median, us", "p99, us", "max, us");
     bool met = true;
-    for (double height : {6370e3, 3185e3, 1000e3, 100e3, 1e3}) {
+    // From the surface down to the smallest double: the last integrated
+    // height just above a millimetre, the small-swing limit below it, and
+    // about the smallest height the main window takes (1e-318 km).
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    for (double height : {6370e3, 3185e3, 1000e3, 100e3, 1e3, 1.001e-3, 0.999e-3, 1e-315, smallest}) {
         TTiming timing = TimeNewTables(height);
         const double worst = bench::Quantile(timing.Microseconds, 1.0);
         met = met && worst < GoalMs * 1e3;
-        std::printf("%-12.0f %8zu %12.1f %12.1f %12.1f\n", height / 1e3, timing.TableSize,
+        std::printf("%-12.4g %8zu %12.1f %12.1f %12.1f\n", height, timing.TableSize,
                     bench::Median(timing.Microseconds), bench::Quantile(timing.Microseconds, 0.99), worst);
     }
     std::printf("Goal met: %s\n", met ? "yes" : "NO");

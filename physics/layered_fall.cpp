@@ -21,6 +21,19 @@ constexpr double StepsPerRadian = 100;
 // end to count as ending on it.
 constexpr double LandingTolerance = 1e-12;
 
+// Below this start height (m) the fall is the small-swing limit, the
+// harmonic swing in the centre's density. The layered Earth's density falls
+// off linearly from the centre, so its period departs from that limit by
+// 1.5e-8 per metre of amplitude: at a millimetre by less than the
+// integration's own error. Far below it the integration would lose its
+// precision (and its landing tolerance) in subnormal numbers.
+constexpr double SmallSwingAmplitude = 1e-3;
+
+// No table is longer: a fall from the surface of the Earth takes about 440
+// rows, one from a millimetre about 270. A planet whose fall would need more
+// is refused rather than integrated without end.
+constexpr std::size_t MostRows = 1 << 16;
+
 struct TState {
     double Y;
     double V;
@@ -97,11 +110,30 @@ TLayeredFall::TLayeredFall(double Y0, const TGravityField& Field)
     const double fastest = std::sqrt(4 * std::numbers::pi * Field.G() * Field.GreatestDensity());
     const double step = 1 / (StepsPerRadian * fastest);
 
+    const double centralDensity = Field.Shells().front().Q0;
+    if (Y0 < SmallSwingAmplitude && centralDensity > 0) {
+        TabulateSmallSwing(Y0, std::sqrt(4.0 / 3.0 * std::numbers::pi * Field.G() * centralDensity), step);
+        return;
+    }
     FFall.push_back({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
     // Shell by shell inwards, each ending on its inner boundary, so that no
     // step straddles a jump of the density.
     for (std::size_t shell = Field.ShellOf(Y0) + 1; shell-- > 0;)
         FallThroughShell(shell, step, LandingTolerance * Y0);
+}
+
+void TLayeredFall::TabulateSmallSwing(double Y0, double Omega, double Step)
+{
+    // y = Y0 cos(wt) at the integration's own spacing, so that the lookup
+    // keeps its accuracy; the last row lands on the centre exactly.
+    const double fallTime = std::numbers::pi / (2 * Omega);
+    const auto intervals = std::size_t(std::ceil(fallTime / Step));
+    for (std::size_t row = 0; row < intervals; ++row) {
+        const double t = fallTime * double(row) / double(intervals);
+        const double y = Y0 * std::cos(Omega * t);
+        FFall.push_back({t, y, -Y0 * Omega * std::sin(Omega * t), -Omega * Omega * y});
+    }
+    FFall.push_back({fallTime, 0.0, -Y0 * Omega, 0.0});
 }
 
 void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Tolerance)
@@ -122,6 +154,8 @@ void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Toler
         }
         t += length;
         state = next;
+        if (FFall.size() == MostRows)
+            throw std::length_error("the fall through this planet needs too many steps to tabulate");
         FFall.push_back({t, state.Y, state.V, fall.Acceleration(state.Y)});
     }
 }

@@ -15,7 +15,9 @@ namespace phys {
 class TLayeredFall {
 public:
     // Let go at rest at the distance Y0 (m) from the centre, at time 0;
-    // 0 < Y0 <= the planet's radius, or std::invalid_argument.
+    // 0 < Y0 <= the planet's radius, or std::invalid_argument. Any such Y0
+    // down to the smallest double gives a table of a few hundred rows; a
+    // planet that would need more than a fixed bound throws std::length_error.
     explicit TLayeredFall(double Y0, const TGravityField& Field = EarthGravity());
 
     double StartHeight() const { return FFall.front().Y; }
@@ -42,6 +44,8 @@ private:
     // Integrates from the table's last point down to the shell's inner
     // boundary, appending each step.
     void FallThroughShell(std::size_t Shell, double Step, double Tolerance);
+    // The small-swing limit, y = Y0 cos(Omega t), tabulated at the spacing Step.
+    void TabulateSmallSwing(double Y0, double Omega, double Step);
     // From the start to the centre, a quarter of the period.
     double FallTime() const { return FFall.back().T; }
     // Position and velocity on the way in, 0 <= t <= FallTime().

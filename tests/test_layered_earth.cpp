@@ -163,6 +163,9 @@ private slots:
     void uniformDensitySwingsHarmonically();
     void smallSwingsKeepTheInnerCoresPeriod_data();
     void smallSwingsKeepTheInnerCoresPeriod();
+    void everyStartHeightIsBoundedAndRight_data();
+    void everyStartHeightIsBoundedAndRight();
+    void smallSwingLimitMeetsTheIntegration();
     void endsAndCentre_data();
     void endsAndCentre();
     void lookupRepeatsEachPeriod_data();
@@ -326,6 +329,58 @@ void TestLayeredEarth::smallSwingsKeepTheInnerCoresPeriod()
     const TLayeredFall fall(startHeight);
     const double centreDensity = EarthDensity(0);
     QVERIFY(RelativelyNear(fall.Period(), HarmonicPeriod(centreDensity), 1e-6));
+}
+
+void TestLayeredEarth::everyStartHeightIsBoundedAndRight_data()
+{
+    QTest::addColumn<double>("startHeight");
+    QTest::newRow("the smallest double") << std::numeric_limits<double>::denorm_min();
+    // 1e-318 km: about the smallest start height the main window takes.
+    for (int decade = -315; decade <= 6; ++decade)
+        QTest::addRow("1e%d m", decade) << std::pow(10.0, decade);
+    QTest::newRow("surface") << phys::EarthRadius;
+}
+
+void TestLayeredEarth::everyStartHeightIsBoundedAndRight()
+{
+    // Every height a table of a few hundred rows, whose transit is the
+    // quadrature's while v^2 stays a normal double, and below that the
+    // small-swing limit, computed here from the density model's centre.
+    QFETCH(double, startHeight);
+    const TLayeredFall fall(startHeight);
+    QVERIFY2(fall.TableSize() <= 500, qPrintable(QString::number(fall.TableSize())));
+    const double limit = HarmonicPeriod(EarthDensity(0)) / 2;
+    const double expected = startHeight > 1e-140 ? TransitByQuadrature(phys::EarthGravity(), startHeight) : limit;
+    QVERIFY(RelativelyNear(fall.TransitTime(), expected, 1e-6));
+    QCOMPARE(fall.At(0).Y, startHeight);
+    QCOMPARE(fall.At(fall.TransitTime()).Y, -startHeight);
+    if (startHeight > 1e-3)
+        return;
+    // Within the limit, the harmonic swing at every time, to the precision
+    // the height's own digits allow.
+    const double omega = kPi / limit;
+    const double digits = std::numeric_limits<double>::min() < startHeight ? 1e-9 : 1e-6;
+    for (double t = 0; t <= 2 * limit; t += limit / 97.1) {
+        const double y = fall.At(t).Y;
+        if (startHeight > 1e-300)
+            QVERIFY(Near(y / startHeight, std::cos(omega * t), digits));
+        else
+            QVERIFY(std::fabs(y) <= startHeight);
+    }
+}
+
+void TestLayeredEarth::smallSwingLimitMeetsTheIntegration()
+{
+    // Just above the millimetre the table is integrated, just below it is
+    // the limit: the two agree far beyond what any reading shows, in the
+    // period, the top speed per metre and the path.
+    const TLayeredFall integrated(1.0000001e-3);
+    const TLayeredFall limit(0.9999999e-3);
+    QVERIFY(RelativelyNear(integrated.Period(), limit.Period(), 1e-10));
+    QVERIFY(RelativelyNear(integrated.TopSpeed() / integrated.StartHeight(),
+                           limit.TopSpeed() / limit.StartHeight(), 1e-10));
+    for (double t = 0; t < integrated.Period(); t += 13.7)
+        QVERIFY(Near(integrated.At(t).Y / integrated.StartHeight(), limit.At(t).Y / limit.StartHeight(), 1e-9));
 }
 
 void TestLayeredEarth::endsAndCentre_data()
