@@ -6,10 +6,13 @@
 // time step, the body, the run state, the other edits or the saved text.
 #include "earth/form1.h"
 #include "ShapeWithScale/gravityy.h"
+#include "infos/fallpage.h"
+#include "infos/form2.h"
 #include "support/modal.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
 #include "toolkit/numbers.h"
+#include "toolkit/pagecontrol.h"
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
 
@@ -219,6 +222,45 @@ private slots:
         QTest::keyClick(f->Panel1, Qt::Key_P);
         QVERIFY(f->Running());
         // The ticks go through the timer's guard: a fault would show in a box.
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        testing::Tick(200);
+        QVERIFY2(!box.shown, qPrintable(box.text));
+    }
+
+    // With the fall through both planets shown, every start height the
+    // window takes is computed at once into a short table, from the surface
+    // down to the smallest: there the layered Earth's crossing is the
+    // centre's harmonic one, 1430.07 s (it used to never end at 1e-318 km,
+    // and come out 23,15 min at 1e-317 km).
+    void tinyStartHeightsOnTheFallPage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("transitMinutes");
+        QTest::newRow("1e-318, about the smallest taken") << "1e-318" << 23.8344;
+        QTest::newRow("1e-317") << "1e-317" << 23.8344;
+        QTest::newRow("1e-300") << "1e-300" << 23.8344;
+        QTest::newRow("1e-6, a millimetre") << "1e-6" << 23.8344;
+        QTest::newRow("6370, the surface") << "6370" << 38.3567;
+    }
+    void tinyStartHeightsOnTheFallPage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, transitMinutes);
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        tk::TPageControl* pages = Form2->PageControl1;
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->TabRect(pages->PageCount() - 1).center());
+        QVERIFY(Form2->FallPage->Built());
+
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        testing::Commit(f->EHeight, Local(typed));
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        const TFallPair* falls = Form2->FallPage->Falls();
+        QVERIFY(falls->StartHeight > 0);
+        QVERIFY(falls->Layered.TableSize() <= 500);
+        QVERIFY(std::fabs(falls->Layered.TransitTime() / 60 - transitMinutes) < 1e-4);
+        QTest::keyClick(f->Panel1, Qt::Key_P);
         testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
         testing::Tick(200);
         QVERIFY2(!box.shown, qPrintable(box.text));
