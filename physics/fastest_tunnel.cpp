@@ -3,6 +3,7 @@
 
 #include "physics/tunnel_angle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -105,18 +106,30 @@ std::vector<TPathSegment> DipSegments(const TDip& Dip, const TCentralPull& Pull)
     return segments;
 }
 
+// The deepest point of a path short of the diameter comes no nearer to the
+// centre than this fraction of the radius (6 nm in the Earth): nearer, its
+// span would differ from pi/2 by less than the doubles resolve, and the inner
+// stretch's variable, which grows as log(R / R0), stays below 34.
+constexpr double LeastRadiusFraction = 1e-15;
+
 // The path whose deepest point is S of the radius below the surface, or, by
 // radius, S of the radius from the centre: the smaller of the two is the
 // one given, so that each keeps its digits.
 TDip DipOf(const TCentralPull& Pull, double S, bool ByRadius)
 {
     const double radius = Pull.Radius();
-    const double d0 = ByRadius ? radius - S * radius : S * radius;
-    const double r0 = ByRadius ? S * radius : radius - d0;
+    const double s = ByRadius ? std::max(S, LeastRadiusFraction) : S;
+    const double d0 = ByRadius ? radius - s * radius : s * radius;
+    const double r0 = ByRadius ? s * radius : radius - d0;
     const double v0Squared = 2 * d0 * Pull.MeanAcceleration(r0, d0);
-    if (r0 == 0)
-        return {radius, radius, 0.0, v0Squared, radius, 0.0};
     return {radius, d0, r0, v0Squared, d0 / 2, 2 * std::asinh(std::sqrt(d0 / (4 * r0)))};
+}
+
+// Through the centre: the diameter, with no inner stretch.
+TDip DiameterDip(const TCentralPull& Pull)
+{
+    const double radius = Pull.Radius();
+    return {radius, radius, 0.0, 2 * radius * Pull.MeanAcceleration(0.0, radius), radius, 0.0};
 }
 
 double HalfSpan(const TDip& Dip, const TCentralPull& Pull)
@@ -136,7 +149,7 @@ struct TSearch {
 TSearch FindDip(double Degrees, const TCentralPull& Pull)
 {
     if (Degrees == LargestTunnelAngle)
-        return {DipOf(Pull, 0.0, true), 0};
+        return {DiameterDip(Pull), 0};
     const bool byRadius = Degrees > 90;
     const double target = HalfAngle(Degrees);
     // Oriented to grow with S.
@@ -154,7 +167,8 @@ TSearch FindDip(double Degrees, const TCentralPull& Pull)
     while (iterations < TFastestTunnel::MaxIterations) {
         const double f = miss(s);
         ++iterations;
-        if (f == 0)
+        // Within the quadrature's own rounding of the span: nothing to gain.
+        if (std::fabs(f) <= 1e-15 * target)
             break;
         if (f < 0) {
             a = s;
@@ -169,7 +183,9 @@ TSearch FindDip(double Degrees, const TCentralPull& Pull)
                 fa /= 2;
             side = 1;
         }
-        const double next = (a * fb - b * fa) / (fb - fa);
+        // Paths nearer the centre than the least radius are not tried.
+        const double falsi = (a * fb - b * fa) / (fb - fa);
+        const double next = byRadius ? std::max(falsi, LeastRadiusFraction) : falsi;
         const bool settled = std::fabs(next - s) <= 1e-15 * s || b - a <= 1e-15 * s;
         s = next;
         if (settled)

@@ -21,6 +21,10 @@ class TFastestTunnel {
 public:
     // The most steps of the search for the deepest point.
     static constexpr int MaxIterations = 60;
+    // The largest lookup table, in intervals: the outer stretch's pi/2 and
+    // the inner one's at most 34 of the parameter, each cut into intervals of
+    // THalfPathTable::MaxWidth, and the pieces between the layers' boundaries.
+    static constexpr std::size_t MaxTableSize = 1800;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or
     // std::invalid_argument.

@@ -17,6 +17,11 @@ namespace phys {
 
 class TStraightTunnel {
 public:
+    // The largest lookup table, in intervals: pi/2 of the parameter cut into
+    // intervals of THalfPathTable::MaxWidth, and the pieces between the
+    // layers' boundaries.
+    static constexpr std::size_t MaxTableSize = 120;
+
     // Degrees between the ends, SmallestTunnelAngle..180, or
     // std::invalid_argument.
     explicit TStraightTunnel(double Degrees, const TCentralPull& Pull = TCentralPull::Layered());
