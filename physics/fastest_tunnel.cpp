@@ -212,7 +212,7 @@ TFastestTunnel::TFastestTunnel(double Degrees, const TCentralPull& Pull)
 
 double TFastestTunnel::SurfaceDistance() const
 {
-    return FPull.Radius() * 4 * HalfAngle(FDegrees);
+    return FPull.Radius() * 2 * HalfAngle(FDegrees);
 }
 
 double TFastestTunnel::TopSpeed() const

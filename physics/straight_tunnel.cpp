@@ -43,10 +43,16 @@ TPathRates ChordRates(const TChord& Chord, const TCentralPull& Pull, double U)
     return {std::sqrt((Chord.R + r) / (2 * mean)), sine, 0.0};
 }
 
-// Where the chord crosses a radius at which the pull's slope jumps.
+// Where the chord crosses a radius at which the pull's slope jumps; and,
+// graded towards the middle, where it is 4p, p and p/4 from it: a pull that
+// stays strong at the centre (the constant one) turns within about p of the
+// middle of a long chord, which the table's intervals must follow.
 std::vector<double> ChordKinks(const TChord& Chord, const TCentralPull& Pull)
 {
     std::vector<double> kinks;
+    for (double x : {4 * Chord.P, Chord.P, Chord.P / 4})
+        if (x > 0 && x < Chord.L / 2)
+            kinks.push_back(std::atan2(std::sqrt((Chord.L - x) * (Chord.L + x)), x));
     for (double b : Pull.Kinks())
         if (b > Chord.P && b < Chord.R) {
             const double beyondMiddle = Chord.D - (Chord.R - b);
@@ -82,7 +88,7 @@ TStraightTunnel::TStraightTunnel(double Degrees, const TCentralPull& Pull)
 
 double TStraightTunnel::SurfaceDistance() const
 {
-    return FPull.Radius() * 4 * HalfAngle(FDegrees);
+    return FPull.Radius() * 2 * HalfAngle(FDegrees);
 }
 
 std::vector<TTunnelPoint> TStraightTunnel::Shape() const
