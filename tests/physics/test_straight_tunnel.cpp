@@ -56,8 +56,8 @@ void AddCasesOverModelsAndAngles(bool WithConstantDiameter = true)
     QTest::addColumn<double>("degrees");
     for (const char* model : {"uniform", "layered", "constant"})
         for (double degrees : Angles())
-            if (WithConstantDiameter || degrees < 180 || QString(model) != "constant")
-                QTest::addRow("%s %g deg", model, degrees) << QString(model) << degrees;
+            if (WithConstantDiameter || degrees <= 179 || QString(model) != "constant")
+                QTest::addRow("%s %.9g deg", model, degrees) << QString(model) << degrees;
 }
 
 } // namespace
@@ -147,8 +147,9 @@ void TestStraightTunnel::surfacePulls()
 
 void TestStraightTunnel::transitAgreesWithTheMotion_data()
 {
-    // Not the constant pull's diameter: the pull jumps in the middle, where
-    // the steps would have to cross it; it has its closed form below.
+    // Not the constant pull's diameter and nearly-diameters: its pull turns
+    // round within p of the middle (5 cm at 179.999999 degrees), where steps
+    // of a kilometre cannot follow it; the diameter has its closed form below.
     AddCasesOverModelsAndAngles(/*WithConstantDiameter=*/false);
 }
 
@@ -176,7 +177,7 @@ void TestStraightTunnel::uniformPlanetSwingsHarmonically_data()
 {
     QTest::addColumn<double>("degrees");
     for (double degrees : Angles())
-        QTest::addRow("%g deg", degrees) << degrees;
+        QTest::addRow("%.9g deg", degrees) << degrees;
 }
 
 void TestStraightTunnel::uniformPlanetSwingsHarmonically()
@@ -326,7 +327,7 @@ void TestStraightTunnel::geometry_data()
 {
     QTest::addColumn<double>("degrees");
     for (double degrees : Angles())
-        QTest::addRow("%g deg", degrees) << degrees;
+        QTest::addRow("%.9g deg", degrees) << degrees;
 }
 
 void TestStraightTunnel::geometry()
