@@ -233,6 +233,9 @@ std::vector<TTunnelPoint> TFastestTunnel::Shape() const
     const std::vector<TPathPlace> places = FHalf.Places();
     for (const TPathPlace& place : places)
         points.push_back(PlaceOf(place));
+    // The middle is the deepest point, on the axis, whatever the rounding of
+    // the angle turned on the way.
+    points.back() = DeepestPoint();
     for (std::size_t i = places.size() - 1; i-- > 0;)
         points.push_back({-points[i].X, points[i].Y});
     return points;

@@ -23,8 +23,9 @@ public:
     static constexpr int MaxIterations = 60;
     // The largest lookup table, in intervals: the outer stretch's pi/2 and
     // the inner one's at most 34 of the parameter, each cut into intervals of
-    // THalfPathTable::MaxWidth, and the pieces between the layers' boundaries.
-    static constexpr std::size_t MaxTableSize = 1800;
+    // THalfPathTable::MaxWidth, and at most THalfPathTable::MinIntervals for
+    // each of the few pieces between the layers' boundaries.
+    static constexpr std::size_t MaxTableSize = 3600;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or
     // std::invalid_argument.

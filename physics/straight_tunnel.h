@@ -18,9 +18,10 @@ namespace phys {
 class TStraightTunnel {
 public:
     // The largest lookup table, in intervals: pi/2 of the parameter cut into
-    // intervals of THalfPathTable::MaxWidth, and the pieces between the
-    // layers' boundaries.
-    static constexpr std::size_t MaxTableSize = 120;
+    // intervals of THalfPathTable::MaxWidth, and at most
+    // THalfPathTable::MinIntervals for each of the pieces between the layers'
+    // boundaries and the marks graded towards the middle.
+    static constexpr std::size_t MaxTableSize = 450;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or
     // std::invalid_argument.

@@ -65,14 +65,15 @@ TPathRates IntegratePath(const std::vector<TPathSegment>& Segments, double MaxPi
 class THalfPathTable {
 public:
     // Each piece between kinks is cut into intervals no wider than this in
-    // the parameter: the Hermite lookup's error then stays below about 1e-9
-    // of the motion's own scale.
-    static constexpr double MaxWidth = 1.0 / 48;
-    // And into at least this many: a piece may end near a singularity of its
-    // rates' continuation (the inner stretch of a short fastest tunnel ends
-    // 0.4 of its length short of where its speed would vanish), which a
-    // coarse cut would let into the quadrature's error.
-    static constexpr int MinIntervals = 8;
+    // the parameter: the Hermite lookup's error then stays below about 1e-10
+    // of the motion's own scale (below a millimetre in the Earth).
+    static constexpr double MaxWidth = 1.0 / 96;
+    // And into at least this many: a piece's rates may change on the scale
+    // of the piece itself however short it is (the inner stretch of a short
+    // fastest tunnel ends 0.4 of its length short of where its speed would
+    // vanish), so each piece is cut as finely, relative to its length, as
+    // pi/2 of the parameter is.
+    static constexpr int MinIntervals = 48;
 
     // The parameter's length must be bounded by the caller: the table has
     // about that length / MaxWidth intervals, MinIntervals more per piece at
