@@ -139,8 +139,8 @@ void TestFastestTunnel::pathIsARayOfLeastTime()
     for (std::size_t i = 0; i < rays.size(); i += rays.size() / 23) {
         const phys::TTunnelState state = tunnel.At(half + rays[i].T);
         const QByteArray at = QByteArray::number(rays[i].T);
-        QVERIFY2(Near(state.Place.X, rays[i].S[0], 1e-9 * kR), at);
-        QVERIFY2(Near(state.Place.Y, rays[i].S[1], 1e-9 * kR), at);
+        QVERIFY2(Near(state.Place.X, rays[i].S[0], 2e-10 * kR), at);
+        QVERIFY2(Near(state.Place.Y, rays[i].S[1], 2e-10 * kR), at);
     }
     const testing::TRay& last = rays.back();
     const double r = std::hypot(last.S[0], last.S[1]);
