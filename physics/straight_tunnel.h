@@ -21,7 +21,7 @@ public:
     // intervals of THalfPathTable::MaxWidth, and at most
     // THalfPathTable::MinIntervals for each of the pieces between the layers'
     // boundaries and the marks graded towards the middle.
-    static constexpr std::size_t MaxTableSize = 450;
+    static constexpr std::size_t MaxTableSize = 500;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or
     // std::invalid_argument.

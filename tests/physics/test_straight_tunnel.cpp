@@ -23,8 +23,6 @@ using phys::TCentralPull;
 using phys::TStraightTunnel;
 using testing::Near;
 
-Q_DECLARE_METATYPE(phys::TCentralPull)
-
 namespace {
 
 constexpr double kR = phys::EarthRadius;
