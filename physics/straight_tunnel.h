@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A straight tunnel between two places on the surface an angle phi apart at
+// the centre: a chord, nearest to the centre at p = R cos(phi/2) in its
+// middle, R sin(phi/2) long on either side. Without friction the ball feels
+// the pull's component along it, and its speed depends only on its distance
+// r from the centre: v(r)^2 = 2 * integral of g from r to R. Computed once
+// for the angle, then looked up for any model time.
+
+#include "physics/central_pull.h"
+#include "physics/tunnel_path.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace phys {
+
+class TStraightTunnel {
+public:
+    // The largest lookup table, in intervals: pi/2 of the parameter cut into
+    // intervals of THalfPathTable::MaxWidth, and at most
+    // THalfPathTable::MinIntervals for each of the pieces between the layers'
+    // boundaries and the marks graded towards the middle.
+    static constexpr std::size_t MaxTableSize = 500;
+
+    // Degrees between the ends, SmallestTunnelAngle..180, or
+    // std::invalid_argument.
+    explicit TStraightTunnel(double Degrees, const TCentralPull& Pull = TCentralPull::Layered());
+
+    double Angle() const { return FDegrees; }
+    // Along the surface between the ends, R phi, m.
+    double SurfaceDistance() const;
+    // End to end, m.
+    double Length() const { return 2 * FHalfLength; }
+    // Of the middle below the surface, m.
+    double DeepestDepth() const { return FDepth; }
+    TTunnelPoint DeepestPoint() const { return {0.0, FNearest}; }
+    // Both ends, the start end first.
+    std::vector<TTunnelPoint> Shape() const;
+
+    // End to end, s, and there and back again.
+    double TransitTime() const { return 2 * FHalf.Duration(); }
+    double Period() const { return 4 * FHalf.Duration(); }
+    // In the middle, m/s.
+    double TopSpeed() const;
+    // At the model time T (s): the ball leaves the start end at rest at time
+    // 0 and swings end to end.
+    TTunnelState At(double T) const;
+    // Intervals of the lookup table.
+    std::size_t TableSize() const { return FHalf.Size(); }
+
+private:
+    // The state on the way in, 0 <= t <= half the transit, before mirroring.
+    TTunnelState HalfAt(double T) const;
+    // Speed where the ball is Along from the middle; Sine = sin u of the
+    // chord's parameter, sqrt(1 - (Along / half length)^2).
+    double SpeedAt(double Along, double Sine) const;
+
+    TCentralPull FPull;
+    double FDegrees;
+    double FHalfLength;
+    double FNearest;
+    double FDepth;
+    THalfPathTable FHalf;
+};
+
+// The time end to end alone, s, for a graph over many angles: the same
+// integral as the tunnel's table, over a few pieces.
+double StraightTransitTime(double Degrees, const TCentralPull& Pull = TCentralPull::Layered());
+
+} // namespace phys

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "physics/tunnel_path.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace phys {
+
+namespace {
+
+// Nodes and weights of the N-point Gauss-Legendre rule on [-1, 1], by
+// Newton's method on the Legendre polynomial.
+template <std::size_t N>
+std::array<std::pair<double, double>, N> GaussLegendre()
+{
+    std::array<std::pair<double, double>, N> rule{};
+    for (std::size_t i = 0; i < N; ++i) {
+        double x = std::cos(std::numbers::pi * (double(i) + 0.75) / (double(N) + 0.5));
+        double slope = 1;
+        for (int iteration = 0; iteration < 100; ++iteration) {
+            double p = x;
+            double previous = 1;
+            for (std::size_t k = 2; k <= N; ++k) {
+                const double next = ((2 * double(k) - 1) * x * p - (double(k) - 1) * previous) / double(k);
+                previous = p;
+                p = next;
+            }
+            slope = double(N) * (x * p - previous) / (x * x - 1);
+            const double dx = p / slope;
+            x -= dx;
+            if (std::fabs(dx) < 1e-16)
+                break;
+        }
+        rule[i] = {x, 2 / ((1 - x * x) * slope * slope)};
+    }
+    return rule;
+}
+
+// Spectral for the smooth rates over a whole piece.
+const auto& Rule16()
+{
+    static const auto rule = GaussLegendre<16>();
+    return rule;
+}
+
+// Plenty for one narrow interval of the table.
+const auto& Rule5()
+{
+    static const auto rule = GaussLegendre<5>();
+    return rule;
+}
+
+template <typename TRule>
+TPathRates Integrate(const TRule& Rule, const std::function<TPathRates(double)>& Rates, double A, double B)
+{
+    TPathRates sum{0, 0, 0};
+    const double middle = (A + B) / 2;
+    const double half = (B - A) / 2;
+    for (const auto& [x, w] : Rule) {
+        const TPathRates r = Rates(middle + x * half);
+        sum.Time += w * r.Time;
+        sum.Arc += w * r.Arc;
+        sum.Turn += w * r.Turn;
+    }
+    return {sum.Time * half, sum.Arc * half, sum.Turn * half};
+}
+
+// The segment's parameter cut at its kinks: the pieces' ends, ascending.
+std::vector<double> PieceEnds(const TPathSegment& Segment)
+{
+    std::vector<double> ends{Segment.From};
+    std::vector<double> kinks = Segment.Kinks;
+    std::sort(kinks.begin(), kinks.end());
+    for (double kink : kinks)
+        if (kink > ends.back() && kink < Segment.To)
+            ends.push_back(kink);
+    ends.push_back(Segment.To);
+    return ends;
+}
+
+double Hermite(double U, double F0, double D0, double F1, double D1)
+{
+    const double w = 1 - U;
+    return w * w * ((1 + 2 * U) * F0 + U * D0) + U * U * ((3 - 2 * U) * F1 - w * D1);
+}
+
+} // namespace
+
+TPathRates IntegratePath(const std::vector<TPathSegment>& Segments, double MaxPiece)
+{
+    TPathRates total{0, 0, 0};
+    for (const TPathSegment& segment : Segments) {
+        const std::vector<double> ends = PieceEnds(segment);
+        for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+            const int parts = std::max(1, int(std::ceil((ends[i + 1] - ends[i]) / MaxPiece)));
+            const double width = (ends[i + 1] - ends[i]) / parts;
+            for (int part = 0; part < parts; ++part) {
+                const double a = ends[i] + part * width;
+                const double b = part + 1 == parts ? ends[i + 1] : a + width;
+                const TPathRates piece = Integrate(Rule16(), segment.Rates, a, b);
+                total.Time += piece.Time;
+                total.Arc += piece.Arc;
+                total.Turn += piece.Turn;
+            }
+        }
+    }
+    return total;
+}
+
+THalfPathTable::THalfPathTable(const std::vector<TPathSegment>& Segments)
+{
+    for (const TPathSegment& segment : Segments) {
+        const std::vector<double> ends = PieceEnds(segment);
+        for (std::size_t i = 0; i + 1 < ends.size(); ++i)
+            AddPiece(segment, ends[i], ends[i + 1]);
+    }
+}
+
+void THalfPathTable::AddPiece(const TPathSegment& Segment, double From, double To)
+{
+    const int intervals = std::max(MinIntervals, int(std::ceil((To - From) / MaxWidth)));
+    const double width = (To - From) / intervals;
+    TStep step{};
+    if (!FSteps.empty()) {
+        const TStep& last = FSteps.back();
+        step.T0 = last.T1;
+        step.Arc0 = last.Arc1;
+        step.Turn0 = last.Turn1;
+    }
+    step.U0 = From;
+    step.R0 = Segment.Rates(From);
+    for (int i = 0; i < intervals; ++i) {
+        step.U1 = i + 1 == intervals ? To : From + (i + 1) * width;
+        const TPathRates gained = Integrate(Rule5(), Segment.Rates, step.U0, step.U1);
+        step.T1 = step.T0 + gained.Time;
+        step.Arc1 = step.Arc0 + gained.Arc;
+        step.Turn1 = step.Turn0 + gained.Turn;
+        step.R1 = Segment.Rates(step.U1);
+        FSteps.push_back(step);
+        step = {step.T1, step.U1, step.Arc1, step.Turn1, 0, 0, 0, 0, step.R1, {}};
+    }
+}
+
+TPathPlace THalfPathTable::At(double T) const
+{
+    const double t = std::clamp(T, 0.0, Duration());
+    const auto holding = std::lower_bound(FSteps.begin(), FSteps.end() - 1, t,
+                                          [](const TStep& step, double time) { return step.T1 < time; });
+    const TStep& s = *holding;
+    const double span = s.T1 - s.T0;
+    const double width = s.U1 - s.U0;
+    // The parameter as a function of time, from its slopes 1 / (dt/du).
+    const double x = span > 0 ? (t - s.T0) / span : 0.0;
+    const double u = Hermite(x, s.U0, span / s.R0.Time, s.U1, span / s.R1.Time);
+    // Arc and angle as functions of the parameter.
+    const double y = width > 0 ? (u - s.U0) / width : 0.0;
+    return {u, Hermite(y, s.Arc0, s.R0.Arc * width, s.Arc1, s.R1.Arc * width),
+            Hermite(y, s.Turn0, s.R0.Turn * width, s.Turn1, s.R1.Turn * width)};
+}
+
+std::vector<TPathPlace> THalfPathTable::Places() const
+{
+    std::vector<TPathPlace> places{{FSteps.front().U0, FSteps.front().Arc0, FSteps.front().Turn0}};
+    for (const TStep& step : FSteps)
+        places.push_back({step.U1, step.Arc1, step.Turn1});
+    return places;
+}
+
+} // namespace phys
+
+namespace phys {
+
+TTunnelState SwingAt(double T, double Half, const std::function<TTunnelState(double)>& HalfAt)
+{
+    const double period = 4 * Half;
+    const double phase = std::clamp(T - period * std::floor(T / period), 0.0, period);
+    const int quarter = std::min(int(phase / Half), 3);
+    const double into = phase - quarter * Half;
+    const bool backwards = quarter == 1 || quarter == 3;
+    TTunnelState state = HalfAt(backwards ? Half - into : into);
+    if (quarter == 1 || quarter == 2) {
+        state.Along.Y = -state.Along.Y;
+        state.Along.A = -state.Along.A;
+        state.Place.X = -state.Place.X;
+    }
+    if (quarter >= 2)
+        state.Along.V = -state.Along.V;
+    return state;
+}
+
+} // namespace phys
