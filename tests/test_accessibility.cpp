@@ -95,8 +95,8 @@ void TestAccessibility::controlsHaveRussianNames_data()
     row("Form1", "SpeedButton1", "Выход (X)", QAccessible::Button);
     row("Form1", "Button1", "Дополнительно", QAccessible::Button);
     // The edits and their spin controls.
-    row("Form1", "EInterval", "Интервал таймера, ×10 мс", QAccessible::EditableText);
-    row("Form1", "ETimeScale", "Модельных секунд за шаг", QAccessible::EditableText);
+    row("Form1", "EInterval", "Интервал таймера, ×10 мс", QAccessible::SpinBox);
+    row("Form1", "ETimeScale", "Модельных секунд за шаг", QAccessible::SpinBox);
     row("Form1", "EHeight", "Начальная высота, км", QAccessible::EditableText);
     row("Form1", "UDInterval", "Интервал таймера, ×10 мс, больше/меньше", QAccessible::SpinBox);
     row("Form1", "UDTimeScale", "Модельных секунд за шаг, больше/меньше", QAccessible::SpinBox);
@@ -164,10 +164,11 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
         Form2->PageControl1->SetActivePageIndex(page);
         check(Form2);
     }
-    // All 35 of the main window, the page control, its 6 pages, their 6
-    // text boxes, 7 pictures, 3 frames, 4 layer names, and the fall page's
-    // 2 balls, its time mark and its 2 planet names.
-    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
+    // All 35 of the main window and its picture panel, which holds the
+    // focus; the page control, its 6 pages, their 6 text boxes, 7 pictures,
+    // 3 frames, 4 layer names, and the fall page's 2 balls, its time mark
+    // and its 2 planet names.
+    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
