@@ -32,9 +32,10 @@ struct TChannel {
 using TKey = std::pair<const QObject*, int>;
 
 struct TPace {
-    // Where news goes on: the update handler installed before ours (a
-    // test's), or, with none, the platform's bridge.
-    QAccessible::UpdateHandler Output = nullptr;
+    // Where news goes on: the update handler installed before ours, or,
+    // with none, the platform's bridge; a test's listener instead.
+    QAccessible::UpdateHandler Before = nullptr;
+    TOutput Output = nullptr;
     QHash<TKey, TChannel> Channels;
     QList<TKey> Queue; // held news, the longest waiting first
     QTimer Sender;
@@ -53,7 +54,11 @@ TPace& Pace()
 
 void Forward(QAccessibleEvent* Event)
 {
-    QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(Pace().Output);
+    if (Pace().Output) {
+        Pace().Output(Event);
+        return;
+    }
+    QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(Pace().Before);
     QAccessible::updateAccessibility(Event);
     QAccessible::installUpdateHandler(self);
 }
@@ -81,7 +86,8 @@ QString CurrentText(QObject* Object)
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
-void Send(const TKey& Key)
+// By value: the key may be the queue's own, which this removes.
+void Send(const TKey Key)
 {
     TPace& pace = Pace();
     pace.Queue.removeAll(Key);
@@ -159,7 +165,9 @@ bool HasFocus(QObject* Object)
     return widget && widget->hasFocus();
 }
 
-void Handle(QAccessibleEvent* Event)
+} // namespace
+
+void Take(QAccessibleEvent* Event)
 {
     TPace& pace = Pace();
     QObject* object = Event->object();
@@ -200,8 +208,6 @@ void Handle(QAccessibleEvent* Event)
         pace.Sender.start(SendIntervalMs);
 }
 
-} // namespace
-
 void Install()
 {
     TPace& pace = Pace();
@@ -209,7 +215,12 @@ void Install()
     QObject::connect(&pace.Sender, &QTimer::timeout, SendTurn);
     pace.RenameSender.setSingleShot(true);
     QObject::connect(&pace.RenameSender, &QTimer::timeout, SendRenames);
-    pace.Output = QAccessible::installUpdateHandler(Handle);
+    pace.Before = QAccessible::installUpdateHandler(Take);
+}
+
+void SetOutput(TOutput Output)
+{
+    Pace().Output = Output;
 }
 
 void SendHeld()

@@ -15,6 +15,8 @@
 //
 // Installed by InstallAccessibility(); it takes every event Qt and we send.
 
+class QAccessibleEvent;
+
 namespace tk::pace {
 
 // Between the sends of held news: two a second in all.
@@ -24,6 +26,15 @@ constexpr int SendIntervalMs = 500;
 constexpr int RestMs = 1500;
 
 void Install();
+
+// Takes one piece of news, as Qt hands it over while a reader listens.
+void Take(QAccessibleEvent* Event);
+
+// Where the news goes on instead of the platform's bridge (a test's
+// listener; Qt hands news over only while a reader listens, which on the
+// offscreen platform none does). Nothing: the bridge again.
+using TOutput = void (*)(QAccessibleEvent*);
+void SetOutput(TOutput Output);
 
 // Sends every piece of held news now (a command changed what is shown).
 void SendHeld();
