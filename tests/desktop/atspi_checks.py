@@ -269,8 +269,7 @@ def check_pace(main, events):
         key(letter.lower())
         pump(2)  # past the news of the preset itself
         rate = events_a_second(events)
-        check(rate <= EVENT_BUDGET, f"running at '{preset}': at most {EVENT_BUDGET} events a second",
-              f"{rate} a second")
+        check(rate <= EVENT_BUDGET, f"running at '{preset}': at most {EVENT_BUDGET} events a second, heard {rate}")
         moving = [name for _, name, _ in READOUTS[:4] if events.seen("object:text-changed", name)]
         check(len(moving) > 0, f"running at '{preset}': the readouts still tell that they change")
     key("n")
@@ -469,8 +468,7 @@ def check_fall_page_pace(app, main, tabs, events):
     activate(window.name)
     pump(2)
     rate = events_a_second(events)
-    check(rate <= EVENT_BUDGET, f"fall page shown, running: at most {EVENT_BUDGET} events a second",
-          f"{rate} a second")
+    check(rate <= EVENT_BUDGET, f"fall page shown, running: at most {EVENT_BUDGET} events a second, heard {rate}")
     activate(MAIN_TITLE)
     key("p")
     activate(window.name)
