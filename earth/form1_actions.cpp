@@ -103,7 +103,8 @@ void TForm1::BindEvents()
     ATimer->OnExecute = told(&TForm1::ATimerExecute, [this] { return StopwatchReport(*this); });
     Action1->OnExecute = told(&TForm1::APauseExecute, motion);
     AExit->OnExecute = bind(&TForm1::AExitExecute);
-    ARestart->OnExecute = told(&TForm1::ARestartExecute, [this] { return HeightReport(QStringLiteral("Заново"), *this); });
+    ARestart->OnExecute =
+        told(&TForm1::ARestartExecute, [this] { return HeightReport(QStringLiteral("Заново"), *this); });
     AFast->OnExecute = told(&TForm1::AFastExecute, preset(BFast));
     ANormal->OnExecute = told(&TForm1::ANormalExecute, preset(BNormal));
     ASlow->OnExecute = told(&TForm1::ASlowExecute, preset(BSlow));

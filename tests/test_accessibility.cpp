@@ -48,7 +48,8 @@ void CollectTree(QAccessibleInterface* Node, QList<QAccessibleInterface*>& Nodes
 int CaretLine(const QPlainTextEdit& Text)
 {
     const QTextCursor caret = Text.textCursor();
-    return caret.block().firstLineNumber() + caret.block().layout()->lineForTextPosition(caret.positionInBlock()).lineNumber();
+    const QTextLine line = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
+    return caret.block().firstLineNumber() + line.lineNumber();
 }
 
 } // namespace
