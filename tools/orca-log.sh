@@ -5,9 +5,10 @@
 # about it (tools/orca_speech_log.py): start, the presets while the body
 # moves, the information window paged through at "Нормально", the density
 # table read line by line, the arrows in a spin edit, P, A and T heard, the
-# stopwatch's report and the exit question. Runs in a fresh Xvfb with a window manager and
-# its own buses (tests/desktop/x11-session.sh, a11y-session.sh); nothing is
-# spoken aloud, Orca's speech is taken from its debug output.
+# stopwatch's report and the exit question, and flat review while the body
+# moves. Runs in a fresh Xvfb with a window manager and its own buses
+# (tests/desktop/x11-session.sh, a11y-session.sh); nothing is spoken aloud,
+# Orca's speech is taken from its debug output.
 #
 #   tools/orca-log.sh [PROGRAM] [LOG]   (defaults: build/earth-tunnel, orca-speech.log)
 #
@@ -98,6 +99,9 @@ activate "$main"
 sleep 2
 # The motion started, then every preset while it runs, back to "Нормально".
 pause=3 press p f n s r n
+# Flat review while it runs (the keypad's 8, then 9 line by line): the start
+# button reads as the screen shows it, "Пауза (P)".
+press KP_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up
 # The information window paged through while the body moves.
 click "push button" "Дополнительно"
 press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab

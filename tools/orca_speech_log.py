@@ -25,9 +25,10 @@ def clock(at):
 def main(steps_file, debug_file, log_file):
     steps = [line.split(" ", 1) for line in open(steps_file, encoding="utf-8").read().splitlines() if line]
     debug = open(debug_file, encoding="utf-8", errors="replace").read()
-    # Orca's line: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'{...}"; it writes
-    # a key's echo with a space before the brace: "'tab ' {...}".
-    speech = re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'( ?)\{", debug, re.M | re.S)
+    # Orca's line: "HH:MM:SS.ffffff - SPEECH OUTPUT: 'text'{...}", or
+    # "'text'[{...}]" in flat review; it writes a key's echo with a space
+    # before the brace: "'tab ' {...}".
+    speech = re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'( ?)\[?\{", debug, re.M | re.S)
     rows = [(seconds(m.group(1)), "echo" if m.group(3) else "speech", " ".join(m.group(2).split()))
             for m in speech]
     rows += [(seconds(t), "key", k.strip()) for t, k in steps]
