@@ -2,7 +2,8 @@
 #pragma once
 // The rich-text box as this program uses it: plain lines of text in the
 // window's font, with tab stops every half inch, a sunken three-dimensional
-// border and no scroll bars.
+// border and no scroll bars. Read-only text can still be walked with the
+// keyboard's caret keys, as the platform's read-only box allows.
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -23,7 +24,9 @@ public:
     void SetLines(const QStringList& Value);
 
     bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool Value) { setReadOnly(Value); }
+    // Read-only text keeps a caret that the keys move, unlike Qt's, so that a
+    // screen reader reads it line by line.
+    void SetReadOnly(bool Value);
     bool WordWrap() const;
     void SetWordWrap(bool Value);
 
