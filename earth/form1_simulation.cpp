@@ -10,6 +10,7 @@
 #include "toolkit/rounding.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -147,9 +148,25 @@ void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
 {
     // Built here when the user asks for it before the start-up built it.
     QWidget& window = FInfoWindow.Window();
+    const bool wasShown = window.isVisible();
     window.show();
     window.raise();
     window.activateWindow();
+    // Some compositors (sway, weston) refuse to raise a shown window and at
+    // most mark it urgent. Still not active shortly after the request, it is
+    // hidden and shown again, which they bring forward with the focus as a
+    // new window; it keeps its page, and its place where the compositor
+    // keeps places.
+    if (wasShown)
+        QTimer::singleShot(250, &window, [&window] {
+            if (!window.isVisible() || window.isActiveWindow())
+                return;
+            const QPoint place = window.pos();
+            window.hide();
+            window.move(place);
+            window.show();
+            window.activateWindow();
+        });
 }
 
 void TForm1::Button1Click(QObject* Sender)
