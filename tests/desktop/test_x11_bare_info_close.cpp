@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kTries = 50;
 
-// A client of its own, as a window manager is, that sends the request.
+// A client of its own, as a window manager is, that sends the request. It
+// stays connected: a client that closes its connection right after sending
+// loses what the server has not yet read from it, and the window never
+// hears of the request.
 class TCloseSender {
 public:
     TCloseSender()
