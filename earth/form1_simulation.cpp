@@ -14,6 +14,10 @@
 
 namespace {
 
+// How long a window asked to come forward is given to become active: a
+// window manager that grants the request does so well within it.
+constexpr int kActivationWaitMs = 250;
+
 // Position of a bar showing `value` out of `-amplitude..amplitude`.
 int BarPosition(double value, double amplitude)
 {
@@ -158,7 +162,7 @@ void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
     // new window; it keeps its page, and its place where the compositor
     // keeps places.
     if (wasShown)
-        QTimer::singleShot(250, &window, [&window] {
+        QTimer::singleShot(kActivationWaitMs, &window, [&window] {
             if (!window.isVisible() || window.isActiveWindow())
                 return;
             const QPoint place = window.pos();
