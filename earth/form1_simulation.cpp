@@ -10,8 +10,13 @@
 #include "toolkit/rounding.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
+
+// How long a window asked to come forward is given to become active: a
+// window manager that grants the request does so well within it.
+constexpr int kActivationWaitMs = 250;
 
 // Position of a bar showing `value` out of `-amplitude..amplitude`.
 int BarPosition(double value, double amplitude)
@@ -147,9 +152,25 @@ void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
 {
     // Built here when the user asks for it before the start-up built it.
     QWidget& window = FInfoWindow.Window();
+    const bool wasShown = window.isVisible();
     window.show();
     window.raise();
     window.activateWindow();
+    // Some compositors (sway, weston) refuse to raise a shown window and at
+    // most mark it urgent. Still not active shortly after the request, it is
+    // hidden and shown again, which they bring forward with the focus as a
+    // new window; it keeps its page, and its place where the compositor
+    // keeps places.
+    if (wasShown)
+        QTimer::singleShot(kActivationWaitMs, &window, [&window] {
+            if (!window.isVisible() || window.isActiveWindow())
+                return;
+            const QPoint place = window.pos();
+            window.hide();
+            window.move(place);
+            window.show();
+            window.activateWindow();
+        });
 }
 
 void TForm1::Button1Click(QObject* Sender)
