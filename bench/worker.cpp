@@ -12,6 +12,7 @@
 #include "earth/run_speed.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/speedbutton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

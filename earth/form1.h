@@ -5,26 +5,31 @@
 // The window is built in code from its stored design (earth/form1_layout.cpp);
 // its handlers live in the files named after what they handle.
 
-#include "ShapeWithScale/gravityy.h"
-#include "earth/info_window.h"
-#include "toolkit/actions.h"
-#include "toolkit/bevel.h"
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
 #include "toolkit/fonts.h"
-#include "toolkit/image.h"
-#include "toolkit/label.h"
-#include "toolkit/panel.h"
-#include "toolkit/speedbutton.h"
-#include "toolkit/timer.h"
-#include "toolkit/trackbar.h"
-#include "toolkit/updown.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+namespace tk {
+class TAction;
+class TActionList;
+class TBevel;
+class TButton;
+class TEdit;
+class TImage;
+class TLabel;
+class TPanel;
+class TSpeedButton;
+class TTimer;
+class TTrackBar;
+class TUpDown;
+} // namespace tk
+
 class QCloseEvent;
 class QSessionManager;
+class TGravityY;
+class TInfoWindowLink;
 
 class TForm1 : public QWidget {
     Q_OBJECT

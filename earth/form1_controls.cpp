@@ -10,9 +10,13 @@
 // the simulation no longer uses.
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "earth/run_speed.h"
+#include "toolkit/edit.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
 
 #include <QApplication>
 

@@ -6,8 +6,19 @@
 
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "ShapeWithScale/gravityy1_settings.h"
 #include "earth/run_speed.h"
+#include "toolkit/bevel.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
 
 namespace {
 

@@ -3,11 +3,19 @@
 // the readouts they refresh.
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
+#include "earth/info_window.h"
 #include "earth/run_speed.h"
 #include "physics/tunnel_oscillator.h"
+#include "toolkit/edit.h"
 #include "toolkit/errors.h"
+#include "toolkit/label.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
 
 #include <QApplication>
 

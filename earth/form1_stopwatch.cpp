@@ -2,9 +2,11 @@
 // The stopwatch: measures model time and displacement between two presses.
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "physics/planet_data.h"
 #include "toolkit/infobox.h"
 #include "toolkit/numbers.h"
+#include "toolkit/speedbutton.h"
 
 #include <QApplication>
 

@@ -9,14 +9,16 @@
 // reader sees a spin box with the value and bounds, whose increase and
 // decrease actions step it as the arrows do (toolkit/accessibility.h).
 
+// Whole, not declared: the associate is held in a QPointer, which converts
+// to TEdit* only where TEdit is complete.
+#include "toolkit/edit.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace tk {
-
-class TEdit;
 
 class TUpDown : public QWidget {
     Q_OBJECT
