@@ -30,6 +30,7 @@ class QCloseEvent;
 class QSessionManager;
 class TGravityY;
 class TInfoWindowLink;
+struct TRestartView;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -151,9 +152,9 @@ private:
     void BuildActions();
     void BindEvents();
 
-    // True when the restart can show the motion with this speed at the
-    // centre (earth/form1_simulation.cpp).
-    bool RestartShowable(double VelocityY0);
+    // Stops the motion and puts the body at the top of its swing, showing
+    // View, computed for the body's swing beforehand (earth/form1_simulation.cpp).
+    void Restart(const TRestartView& View);
 
     // Closing (earth/form1_close.cpp).
     void WatchSessionEnd();

@@ -11,6 +11,7 @@
 #include "earth/form1.h"
 
 #include "ShapeWithScale/gravityy.h"
+#include "earth/motion_view.h"
 #include "earth/run_speed.h"
 #include "toolkit/edit.h"
 #include "toolkit/numbers.h"
@@ -101,17 +102,20 @@ void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
     const double height = tk::StrToFloat(EHeight->Text()) * 1000;
     // A height whose motion cannot be computed in doubles is refused like one
     // not above 0.
-    if (height > GravityY1->RadiusPlanet() || height <= 0 || !RestartShowable(GravityY1->Omega() * height)) {
+    std::optional<TRestartView> view;
+    if (!(height > GravityY1->RadiusPlanet() || height <= 0))
+        view = RestartViewWith(GravityY1->Oscillator(), GravityY1->Omega() * height);
+    if (!view) {
         if (IsBeingEdited(EHeight))
             EHeight->SetText(FSavedText);
         return;
     }
-    GravityY1->SetVelocityY0(GravityY1->Omega() * height);
+    GravityY1->SetVelocityY0(view->Swing.V);
     // "Максимум" commits here while another edit may be being edited: the
     // saved text is that edit's, not ours.
     if (IsBeingEdited(EHeight))
         FSavedText = EHeight->Text();
-    ARestartExecute(qApp);
+    Restart(*view);
 }
 
 void TForm1::AFastExecute(QObject* /*Sender*/)
