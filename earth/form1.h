@@ -104,6 +104,11 @@ public:
     void FormCreate(QObject* Sender);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void AExitExecute(QObject* Sender);
+    // The session is ending (log-off, shut-down) and may ask: asks as any
+    // close request does. True when the user agreed; the window's closing
+    // that follows then asks no more. False, without asking, while the exit
+    // question is already open.
+    bool AgreeToSessionEnd();
     void Timer1Timer(QObject* Sender);
     void APauseExecute(QObject* Sender);
     void ARestartExecute(QObject* Sender);

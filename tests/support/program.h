@@ -84,6 +84,10 @@ void TypeInto(tk::TEdit* edit, const QString& text);
 // ClickInto, TypeInto and Enter.
 void Commit(tk::TEdit* edit, const QString& text);
 
+// Right-clicks the middle of the control through its window, as the mouse
+// does, and returns the context menu that opens (null when none does).
+QWidget* OpenContextMenu(QWidget* control);
+
 // Ticks the main window's timer `count` times, as the system timer does:
 // an error escaping a tick shows in the error box.
 void Tick(int count = 1);
