@@ -3,6 +3,13 @@
 // The rich-text box as this program uses it: plain lines of text in the
 // window's font, with tab stops every half inch, a sunken three-dimensional
 // border and no scroll bars.
+//
+// A QPlainTextEdit set up once as every such box of the design: what it adds
+// is that setting in one place (lines in and out, the tab stops, the 2-pixel
+// border and 1-pixel margin the page texts were laid out to, measured by
+// RichEditTextWidth) and the background taken from a stored colour or from
+// the parent. ReadOnly and WordWrap only rename Qt's, under the design's
+// names.
 
 #include <QPlainTextEdit>
 #include <QStringList>
