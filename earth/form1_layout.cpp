@@ -187,7 +187,7 @@ void DescribeControlPanel(TForm1& Form)
     DescribeButton(Form.BStart, QStringLiteral("P"), QStringLiteral("Запускает и останавливает движение"));
     DescribeButton(Form.BTimer, QStringLiteral("T"),
                    QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
-    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×%1 мс").arg(kIntervalStepMs),
+    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×%1 мс").arg(IntervalStepMs),
              QStringLiteral("Как часто обновляется картина; Enter применяет"));
     DescribeUpDown(Form.UDInterval);
     Describe(Form.ETimeScale, QStringLiteral("Модельных секунд за шаг"),

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kReportFormat = QStringLiteral(
+const QString ReportFormat = QStringLiteral(
     "Время\t\t\t\tПуть\r"
     "в секундах:\t%.0f\t\tв метрах:\t%.0f\r"
     "в минутах:\t%f\t\tв километрах:\t%.1f\r"
@@ -39,7 +39,7 @@ void TForm1::ATimerExecute(QObject* /*Sender*/)
     BTimer->SetCaption(QStringLiteral("Таймер"));
     FStopwatchTime = GravityY1->Time() - FStopwatchTime;
     FStopwatchY = GravityY1->Y() - FStopwatchY;
-    tk::ShowInformation(tk::FormatFloats(kReportFormat,
+    tk::ShowInformation(tk::FormatFloats(ReportFormat,
         {FStopwatchTime, FStopwatchY, FStopwatchTime / 60, FStopwatchY / 1000,
          FStopwatchTime / 3600, std::fabs(FStopwatchY / phys::EarthRadius / 2 * 100)}));
 }

@@ -7,22 +7,22 @@
 
 namespace {
 
-// Position of a bar showing `value` out of `-amplitude..amplitude`.
-int BarPosition(double value, double amplitude)
+// Position of a bar showing `Value` out of `-Amplitude..Amplitude`.
+int BarPosition(double Value, double Amplitude)
 {
-    return int(tk::Round(tk::Divide(50 * value, amplitude))) + 50;
+    return int(tk::Round(tk::Divide(50 * Value, Amplitude))) + 50;
 }
 
-QString RoundedText(double value)
+QString RoundedText(double Value)
 {
-    return tk::IntToStr(tk::Round(value));
+    return tk::IntToStr(tk::Round(Value));
 }
 
-// The value with at most `decimals` decimals, in the general format.
-QString WithDecimals(double value, int decimals)
+// The value with at most `Decimals` decimals, in the general format.
+QString WithDecimals(double Value, int Decimals)
 {
-    const double scale = decimals == 1 ? 10.0 : 100.0;
-    return tk::FloatToStr(double(tk::Round(value * scale)) / scale);
+    const double scale = Decimals == 1 ? 10.0 : 100.0;
+    return tk::FloatToStr(double(tk::Round(Value * scale)) / scale);
 }
 
 } // namespace

@@ -15,6 +15,6 @@
 namespace tk {
 
 // Shows the box modally and returns once the user has closed it.
-void ShowInformation(const QString& text);
+void ShowInformation(const QString& Text);
 
 } // namespace tk
