@@ -5,7 +5,13 @@
 
 #include "earth/form1.h"
 
+#include "toolkit/actions.h"
 #include "toolkit/announcement.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
 
 #include <functional>
 

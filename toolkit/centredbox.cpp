@@ -24,8 +24,8 @@ class TScreenCentredBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    TScreenCentredBox(QMessageBox::Icon Icon, const QString& Title, const QString& Text)
-        : QMessageBox(Icon, Title, Text, QMessageBox::NoButton, OwnerWindow(),
+    TScreenCentredBox(QMessageBox::Icon Kind, const QString& Title, const QString& Text)
+        : QMessageBox(Kind, Title, Text, QMessageBox::NoButton, OwnerWindow(),
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {

@@ -4,6 +4,13 @@
 // window's font, with tab stops every half inch, a sunken three-dimensional
 // border and no scroll bars. Read-only text can still be walked with the
 // keyboard's caret keys, as the platform's read-only box allows.
+//
+// A QPlainTextEdit set up once as every such box of the design: what it adds
+// is that setting in one place (lines in and out, the tab stops, the 2-pixel
+// border and 1-pixel margin the page texts were laid out to, measured by
+// RichEditTextWidth) and the background taken from a stored colour or from
+// the parent. ReadOnly and WordWrap only rename Qt's, under the design's
+// names.
 
 #include <QPlainTextEdit>
 #include <QStringList>

@@ -16,6 +16,7 @@
 #include "earth/form1.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/timer.h"
 
 #include <QApplication>
 #include <QDir>
