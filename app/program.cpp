@@ -39,7 +39,7 @@ void TProgram::BuildInfoWindow()
 {
     if (FInfo)
         return;
-    FInfo = std::make_unique<TForm2>(*FMain->GravityY1, FMain->screen());
+    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Oscillator(), FMain->screen());
     Form2 = FInfo.get();
 }
 
