@@ -31,24 +31,24 @@ namespace {
 // row, so low that a ball at the top pole stays within the picture; under
 // each its name and its ball's state, right of the layered one its layers'
 // names.
-constexpr QRect ViewBounds(8, 8, 345, 110);
-constexpr int PlanetRadius = 40;
-constexpr int PlanetRow = 42;
+constexpr QRect ViewBounds(8, 8, 345, 116);
+constexpr int PlanetRadius = 36;
+constexpr int PlanetRow = 37;
 constexpr int UniformColumn = 68;
 constexpr int LayeredColumn = 226;
 constexpr int TunnelWidth = 5;
 constexpr int BallSize = 9;
-constexpr int CaptionRow = 84;
-constexpr int StateRow = 97;
+constexpr int CaptionRow = 76;
+constexpr int StateRow = 89;
 // The crust, 33 km of 6370, drawn this thick to be seen.
 constexpr double CrustPixels = 3;
 // Where the layers' names begin, right of the layered planet.
-constexpr int LayerNameColumn = 276;
+constexpr int LayerNameColumn = 270;
 
-constexpr QRect TextBounds(8, 120, 345, 230);
-constexpr QRect LegendBounds(8, 352, 345, 13);
-constexpr QRect MotionBounds(8, 366, 170, 99);
-constexpr QRect GravityBounds(183, 366, 170, 99);
+constexpr QRect TextBounds(8, 126, 345, 227);
+constexpr QRect LegendBounds(8, 355, 345, 13);
+constexpr QRect MotionBounds(8, 369, 170, 96);
+constexpr QRect GravityBounds(183, 369, 170, 96);
 
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
 constexpr double MinuteSeconds = 60;
@@ -71,9 +71,9 @@ struct TLayerName {
 // As the density graph names them.
 const TLayerName LayerNames[] = {
     {"LabelCrust", "Кора", 0.985, 50, 0},
-    {"LabelMantle", "Мантия", 0.75, 25, 18},
-    {"LabelCore", "Ядро", 0.4, -5, 38},
-    {"LabelInnerCore", "Внутр. ядро", 0.16, -35, 58},
+    {"LabelMantle", "Мантия", 0.75, 25, 16},
+    {"LabelCore", "Ядро", 0.4, -5, 33},
+    {"LabelInnerCore", "Внутр. ядро", 0.18, -35, 50},
 };
 
 QPointF LayerPoint(const TLayerName& Layer)
@@ -290,6 +290,8 @@ void TFallPage::BuildView()
     CentreUnder(LabelLayered, LayeredColumn + 9, CaptionRow);
     LabelUniformState = NewViewLabel(FPage, "LabelUniformState", QString());
     LabelLayeredState = NewViewLabel(FPage, "LabelLayeredState", QString());
+    for (tk::TLabel* state : {LabelUniformState, LabelLayeredState})
+        state->setAlignment(Qt::AlignHCenter);
     LabelUniformState->setAccessibleName(QStringLiteral("Шар в однородной планете сейчас"));
     LabelLayeredState->setAccessibleName(QStringLiteral("Шар в слоистой Земле сейчас"));
     BuildLayerNames();

@@ -8,6 +8,7 @@
 #include "toolkit/rounding.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,13 @@ constexpr int ConstantTextColumn = 12 * FallTabStop;
 
 // Decimals beyond which a number goes into exponent form.
 constexpr int MostDecimals = 6;
+
+// 10^Exponent in two steps: a power of ten below the double range is not a double.
+double PowerOfTen(int Exponent)
+{
+    const int first = std::max(Exponent, -300);
+    return std::pow(10.0, first) * std::pow(10.0, Exponent - first);
+}
 
 const QString Dash = QStringLiteral("-");
 
@@ -141,9 +149,10 @@ QString Explanation(double StartHeight)
 
 QString ConstantNote(const TFallPair& Falls)
 {
-    const QString model = QStringLiteral("     Пост. g - ускорение %1 м/с² всюду к центру, пролёт 2·√(2R/g)")
-                              .arg(tk::FloatToStrFixed(LayeredSurfaceGravity(), 2));
-    return model + (Falls.Constant ? QStringLiteral(".") : QStringLiteral(": только для старта с поверхности."));
+    const QString g = tk::FloatToStrFixed(LayeredSurfaceGravity(), 2);
+    if (Falls.Constant)
+        return QStringLiteral("     Пост. g - ускорение %1 м/с² всюду к центру, пролёт 2·√(2R/g).").arg(g);
+    return QStringLiteral("     Пост. g (%1 м/с² к центру): только для старта с поверхности.").arg(g);
 }
 
 } // namespace
@@ -184,23 +193,27 @@ QString StartHeightText(double Metres)
     const auto twoDecimals = [](double Value) { return tk::FloatToStr(double(tk::Round(Value * 100)) / 100); };
     if (Metres >= 1000)
         return twoDecimals(Metres / 1000) + QStringLiteral(" км");
-    // Down to a centimetre as the main window rounds; below, as typed.
-    return (Metres >= 0.01 ? twoDecimals(Metres) : tk::FloatToStr(Metres)) + QStringLiteral(" м");
+    // Down to a centimetre as the main window rounds; below, as typed, but
+    // for the heights under the normal doubles, which hold fewer digits.
+    if (Metres >= 0.01)
+        return twoDecimals(Metres) + QStringLiteral(" м");
+    return (Metres >= DBL_MIN ? tk::FloatToStr(Metres) : ThreeDigits(Metres, Metres)) + QStringLiteral(" м");
 }
 
 QString ThreeDigits(double Value, double Top, int MinDecimals)
 {
     if (!(Top > 0) || !std::isfinite(Top))
         return tk::FloatToStrFixed(Value, MinDecimals);
-    const int exponent = int(std::floor(std::log10(Top)));
+    int exponent = int(std::floor(std::log10(Top)));
+    // A top that rounds up to the next power of ten (9,996 to 10,0) takes its exponent.
+    if (std::round(Top / PowerOfTen(exponent) * 100) >= 1000)
+        ++exponent;
     const int decimals = std::max(MinDecimals, 2 - exponent);
     if (decimals <= MostDecimals)
         return tk::FloatToStrFixed(Value, decimals);
     if (Value == 0)
         return QStringLiteral("0");
-    // In two steps: a power of ten below the double range is not a double.
-    const int firstStep = std::max(exponent, -300);
-    const double mantissa = Value / std::pow(10.0, firstStep) / std::pow(10.0, exponent - firstStep);
+    const double mantissa = Value / PowerOfTen(exponent);
     return tk::FloatToStrFixed(mantissa, 2) + QStringLiteral("E") + tk::IntToStr(exponent);
 }
 
@@ -215,7 +228,7 @@ TSpeedUnit SpeedUnitFor(double TopSpeed)
 QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
 {
     QStringList lines{
-        QStringLiteral("     Шары отпущены с высоты %1; Земля справа - по графику плотности.")
+        QStringLiteral("     Шары отпущены без скорости с высоты %1.")
             .arg(StartHeightText(Falls.StartHeight)),
     };
     lines += FallTable(Falls, Metrics);
@@ -239,5 +252,5 @@ QString BallStateText(const TBallState& Now, const TBallState& Top)
     return ThreeDigits(Now.Distance / metresPer, Top.Distance / metresPer)
            + (kilometres ? QStringLiteral(" км · ") : QStringLiteral(" м · "))
            + ThreeDigits(Now.Speed / speed.Divisor, Top.Speed / speed.Divisor, speed.Decimals) + QLatin1Char(' ') + speed.Name
-           + QStringLiteral(" · ") + ThreeDigits(Now.Gravity, Top.Gravity, 2) + QStringLiteral(" м/с²");
+           + QLatin1Char('\n') + ThreeDigits(Now.Gravity, Top.Gravity, 2) + QStringLiteral(" м/с²");
 }

@@ -74,4 +74,5 @@ struct TBallState {
     double Speed;
     double Gravity;
 };
+// Two lines: the distance and the speed, then the pull.
 QString BallStateText(const TBallState& Now, const TBallState& Top);

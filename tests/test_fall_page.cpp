@@ -21,6 +21,8 @@
 #include "toolkit/shape.h"
 
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -50,15 +52,15 @@ QPoint BallCentre(tk::TShape* Ball)
     return Ball->geometry().center() - Page()->ImageTunnels->pos() + QPoint(1, 1) / 2;
 }
 
-// The planet's outline rows in the ball's column: where it is black, the
-// first and the last of them its poles.
+// The tunnel's rows in the ball's column: where it is white in the
+// picture, the first and the last of them its poles.
 QPair<int, int> Poles(int Column)
 {
     const QImage& picture = Page()->ImageTunnels->Picture();
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < picture.height(); ++y)
-        if (qGray(picture.pixel(Column - 4, y)) < 60) {
+        if ((picture.pixel(Column, y) | 0xFF000000u) == qRgb(255, 255, 255)) {
             if (top < 0)
                 top = y;
             bottom = y;
@@ -283,9 +285,8 @@ private slots:
         RunTo(f, heightKm, TimeOf(when, heightKm));
         const double uniform = WayDown(Page()->ShapeUniformBall);
         const double layered = WayDown(Page()->ShapeLayeredBall);
-        // A pixel and a half of the 88 from pole to pole: the outline is
-        // drawn smoothed.
-        constexpr double pixel = 1.5 / 88;
+        // A pixel and a half of the 72 from pole to pole.
+        constexpr double pixel = 1.5 / 72;
         if (uniformWay >= 0)
             QVERIFY2(std::abs(uniform - uniformWay) <= pixel, qPrintable(QString::number(uniform)));
         if (layeredWay >= 0)
@@ -324,7 +325,7 @@ private slots:
                 QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
         // Pole to pole from the surface: 42.22 min through the uniform planet.
         QVERIFY(LineStarting("Пролёт").contains(testing::Local("42.22")));
-        QVERIFY(!LineStarting("     Шары отпущены с высоты 6370 км;").isEmpty());
+        QVERIFY(!LineStarting("     Шары отпущены без скорости с высоты 6370 км.").isEmpty());
         QVERIFY(Page()->RichEditFall->isReadOnly());
     }
 
@@ -456,6 +457,9 @@ private slots:
         QTest::newRow("a metre") << testing::Local("0.001") << "1 м" << "м/с" << "внутреннего ядра";
         QTest::newRow("a millimetre") << "1E-6" << testing::Local("0.001") + " м" << "м/с" << "внутреннего ядра";
         QTest::newRow("next to nothing") << "1E-300" << "1E-297 м" << "м/с" << "внутреннего ядра";
+        // Below the normal doubles the height holds fewer digits than typed.
+        QTest::newRow("the smallest accepted") << "1E-318" << testing::Local("1.00") + "E-315 м" << "м/с"
+                                               << "внутреннего ядра";
     }
     void theTextFollowsTheStartHeight()
     {
@@ -467,7 +471,7 @@ private slots:
         testing::Commit(f->EHeight, typed);
         const QString text = Page()->RichEditFall->Lines().join(QLatin1Char('\n'));
         QCOMPARE(Page()->RichEditFall->Lines().first(),
-                 "     Шары отпущены с высоты " + shownHeight + "; Земля справа - по графику плотности.");
+                 "     Шары отпущены без скорости с высоты " + shownHeight + ".");
         QVERIFY2(text.contains(why), qPrintable(text));
         const bool surface = why == "до другого полюса";
         // A ball that starts inside the Earth has no other pole to reach.
@@ -493,6 +497,13 @@ private slots:
                 QVERIFY2(std::abs(shown - speed / divisor) <= 0.005 * speed / divisor, qPrintable(speeds.at(cell)));
             }
         }
+        QCOMPARE(text.contains("только для старта с поверхности."), !surface);
+        // All of it shows: the box has no scroll bars.
+        tk::TRichEdit* box = Page()->RichEditFall;
+        int lines = 0;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        QVERIFY2(lines * box->fontMetrics().lineSpacing() <= box->viewport()->height(), qPrintable(QString::number(lines)));
         // The constant-gravity model applies to a start at the surface alone.
         for (const char* row : {"Пролёт", "Период", "Скорость"})
             QCOMPARE(Cells(row).at(3) == "-", !surface);
@@ -647,13 +658,17 @@ private slots:
         QTest::addColumn<QString>("uniformState");
         // At the start: the start height, at rest, the pull there.
         QTest::newRow("surface, start") << 6370.0 << "0"
-                                        << "6370 км · " + testing::Local("0.00") + " км/с · " + testing::Local("9.80") + " м/с²";
+                                        << "6370 км · " + testing::Local("0.00") + " км/с\n" + testing::Local("9.80") + " м/с²";
         // Through the centre: no pull, the top speed.
         QTest::newRow("surface, centre") << 6370.0 << "uniform quarter"
-                                         << "0 км · " + testing::Local("7.90") + " км/с · " + testing::Local("0.00") + " м/с²";
+                                         << "0 км · " + testing::Local("7.90") + " км/с\n" + testing::Local("0.00") + " м/с²";
         QTest::newRow("a metre, start") << 0.001 << "0"
-                                        << testing::Local("1.00") + " м · " + testing::Local("0.00000") + " м/с · "
+                                        << testing::Local("1.00") + " м · " + testing::Local("0.00000") + " м/с\n"
                                                + testing::Local("1.54") + "E-6 м/с²";
+        // In exponent form, each state still within its planet's half.
+        QTest::newRow("the smallest accepted, start") << 1e-318 << "0"
+                                                      << testing::Local("1.00") + "E-315 м · 0 м/с\n"
+                                                             + testing::Local("1.54") + "E-321 м/с²";
     }
     void eachBallShowsItsState()
     {
@@ -666,7 +681,7 @@ private slots:
         // A few times a second at most; the last state shows once the motion stops.
         QTRY_COMPARE(Page()->LabelUniformState->Caption(), uniformState);
         QVERIFY(Page()->LabelLayeredState->isVisible());
-        QVERIFY(Page()->LabelLayeredState->geometry().left() >= Page()->LabelUniformState->geometry().right());
+        QVERIFY(Page()->LabelLayeredState->geometry().left() > Page()->LabelUniformState->geometry().right());
     }
 
     void theLastStateShowsAfterABurstOfTicks()
