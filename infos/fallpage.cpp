@@ -437,10 +437,9 @@ void TFallPage::ShowState()
          {std::abs(uniform.Y), std::abs(uniform.V), UniformG(std::abs(uniform.Y))}, uniformTop);
     show(LabelLayeredState, LayeredColumn,
          {std::abs(layered.Y), std::abs(layered.V), LayeredG(layered.Y)}, layeredTop);
-    // Whole kilometres, as the main window's readout.
-    ShapeUniformBall->setAccessibleDescription(
-        QStringLiteral("%1 км от центра").arg(tk::IntToStr(tk::Round(uniform.Y / 1000))));
-    ShapeLayeredBall->setAccessibleDescription(
-        QStringLiteral("%1 км от центра").arg(tk::IntToStr(tk::Round(layered.Y / 1000))));
+    ShapeUniformBall->setAccessibleDescription(BallDistanceText(std::abs(uniform.Y), start)
+                                               + QStringLiteral(" от центра"));
+    ShapeLayeredBall->setAccessibleDescription(BallDistanceText(std::abs(layered.Y), layeredStart)
+                                               + QStringLiteral(" от центра"));
     ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(time / 60))));
 }

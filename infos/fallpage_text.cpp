@@ -244,13 +244,17 @@ QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
     return lines;
 }
 
+QString BallDistanceText(double Distance, double Top)
+{
+    const bool kilometres = Top >= 1000;
+    const double metresPer = kilometres ? 1000 : 1;
+    return ThreeDigits(Distance / metresPer, Top / metresPer) + (kilometres ? QStringLiteral(" км") : QStringLiteral(" м"));
+}
+
 QString BallStateText(const TBallState& Now, const TBallState& Top)
 {
-    const bool kilometres = Top.Distance >= 1000;
-    const double metresPer = kilometres ? 1000 : 1;
     const TSpeedUnit speed = SpeedUnitFor(Top.Speed);
-    return ThreeDigits(Now.Distance / metresPer, Top.Distance / metresPer)
-           + (kilometres ? QStringLiteral(" км · ") : QStringLiteral(" м · "))
+    return BallDistanceText(Now.Distance, Top.Distance) + QStringLiteral(" · ")
            + ThreeDigits(Now.Speed / speed.Divisor, Top.Speed / speed.Divisor, speed.Decimals) + QLatin1Char(' ') + speed.Name
            + QLatin1Char('\n') + ThreeDigits(Now.Gravity, Top.Gravity, 2) + QStringLiteral(" м/с²");
 }

@@ -74,5 +74,7 @@ struct TBallState {
     double Speed;
     double Gravity;
 };
+// The distance from the centre in km from a start at 1 km up, else in m.
+QString BallDistanceText(double Distance, double Top);
 // Two lines: the distance and the speed, then the pull.
 QString BallStateText(const TBallState& Now, const TBallState& Top);

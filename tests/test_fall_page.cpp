@@ -680,6 +680,8 @@ private slots:
         RunTo(f, heightKm, TimeOf(when, heightKm));
         // A few times a second at most; the last state shows once the motion stops.
         QTRY_COMPARE(Page()->LabelUniformState->Caption(), uniformState);
+        // A screen reader hears the distance as the label shows it.
+        QCOMPARE(Page()->ShapeUniformBall->accessibleDescription(), uniformState.section(" · ", 0, 0) + " от центра");
         QVERIFY(Page()->LabelLayeredState->isVisible());
         QVERIFY(Page()->LabelLayeredState->geometry().left() > Page()->LabelUniformState->geometry().right());
     }
