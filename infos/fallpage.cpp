@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -89,7 +90,15 @@ double UniformG(double R)
     static const double omega = phys::TUniformFall(1).Omega();
     return omega * omega * R;
 }
-double LayeredG(double R) { return phys::EarthGravity().Acceleration(R); }
+// So near the centre that the mass within R underflows, the pull of the
+// centre's density, as the small swing there feels it.
+double LayeredG(double R)
+{
+    const double g = phys::EarthGravity().Acceleration(R);
+    if (g > 0 || R == 0)
+        return g;
+    return 4.0 / 3.0 * std::numbers::pi * phys::EarthGravity().G() * CentralDensity() * std::abs(R);
+}
 
 tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
 {

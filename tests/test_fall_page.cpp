@@ -683,6 +683,10 @@ private slots:
         // A screen reader hears the distance as the label shows it.
         QCOMPARE(Page()->ShapeUniformBall->accessibleDescription(), uniformState.section(" · ", 0, 0) + " от центра");
         QVERIFY(Page()->LabelLayeredState->isVisible());
+        // At the start the layered ball feels a pull too, however close to the centre.
+        if (when == "0")
+            QVERIFY2(!Page()->LabelLayeredState->Caption().section('\n', 1).startsWith(testing::Local("0.00")),
+                     qPrintable(Page()->LabelLayeredState->Caption()));
         QVERIFY(Page()->LabelLayeredState->geometry().left() > Page()->LabelUniformState->geometry().right());
     }
 
