@@ -182,10 +182,11 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
         check(Form2);
     }
     // All 35 of the main window and its picture panel, which holds the
-    // focus; the page control, its 6 pages, their 6 text boxes, 7 pictures,
-    // 3 frames, 4 layer names, and the fall page's 2 balls, its time mark
-    // and its 2 planet names.
-    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
+    // focus; the page control, its 6 pages, their 6 text boxes, 8 pictures,
+    // 3 frames, 8 layer names (the density graph's and the fall page's), and
+    // the fall page's 2 balls, its time mark, its 2 planet names and their
+    // balls' 2 states.
+    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 3 + 4);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
