@@ -273,6 +273,7 @@ void TFallPage::BodyMoved()
 
 void TFallPage::Build()
 {
+    FAccelerationRows = AccelerationTable();
     BuildView();
     RichEditFall = new tk::TRichEdit(FPage);
     RichEditFall->setObjectName(QStringLiteral("RichEditFall"));
@@ -390,7 +391,7 @@ void TFallPage::DrawGravityGraph()
     const int H = ifunGravity->Height();
     const double kx = FobScaleX(range, ifunGravity->Width());
     const double ky = FobScaleY(range, H);
-    for (const TTableGravity& row : AccelerationTable())
+    for (const TTableGravity& row : FAccelerationRows)
         DrawCross(*ifunGravity->Canvas(), tk::Round32((EarthRadiusM() - row.Depth) * kx),
                   tk::Round32(H - row.Acceleration * ky), H);
 }

@@ -103,6 +103,9 @@ private:
     tk::TTabSheet* FPage;
     const phys::TTunnelOscillator& FBody;
     std::unique_ptr<TFallPair> FFalls;
+    // Read before anything is built, so that a text the build left out
+    // fails the build whole and the next showing tries it again.
+    QList<TTableGravity> FAccelerationRows;
     TFob FMotionPlot;
     QElapsedTimer FStateShown;
     QTimer FStateTimer;

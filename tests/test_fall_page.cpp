@@ -12,6 +12,7 @@
 #include "infos/form2.h"
 #include "physics/gravity_field.h"
 #include "plot/foblabels.h"
+#include "support/modal.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -27,6 +28,10 @@
 
 #include <algorithm>
 #include <array>
+
+// The program's texts and pictures, compiled in as one resource bundle.
+static void WithdrawTheProgramsResources() { Q_CLEANUP_RESOURCE(earthtunnel_resources); }
+static void RestoreTheProgramsResources() { Q_INIT_RESOURCE(earthtunnel_resources); }
 #include <cmath>
 
 namespace {
@@ -240,6 +245,30 @@ private slots:
         OpenThePage();
         QVERIFY(Page()->Built());
         QCOMPARE(Page()->Falls()->StartHeight, f->GravityY1->MaxY());
+    }
+
+    // A page text the build left out shows in the error box when the page
+    // is first shown, and leaves the page unbuilt, not half built: shown
+    // again once the text is there, it is built whole.
+    void aFailedBuildIsTriedAgainWhole()
+    {
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        WithdrawTheProgramsResources();
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        Form2->PageControl1->SetActivePage(Form2->TabSheet6);
+        RestoreTheProgramsResources();
+        QVERIFY(box.shown);
+        QVERIFY2(box.text.contains(QStringLiteral("acceleration.txt")), qPrintable(box.text));
+        QVERIFY(!Page()->Built());
+
+        Form2->PageControl1->SetActivePage(Form2->TabSheet1);
+        Form2->PageControl1->SetActivePage(Form2->TabSheet6);
+        QVERIFY(Page()->Built());
+        QVERIFY(Page()->ifunGravity->isVisible());
+        QVERIFY(Page()->ShapeUniformBall->isVisible());
+        QCOMPARE(Form2->TabSheet6->findChildren<tk::TImage*>(QStringLiteral("ImageTunnels")).size(), 1);
     }
 
     void everyControlHasItsNameAndASpokenName()
