@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace phys {
 
@@ -164,12 +165,15 @@ TSearch FindDip(double Degrees, const TCentralPull& Pull)
     double s = byRadius ? (180 - Degrees) / 180 : Degrees / 180;
     int side = 0;
     int iterations = 0;
-    while (iterations < TFastestTunnel::MaxIterations) {
+    bool found = false;
+    while (!found && iterations < TFastestTunnel::MaxIterations) {
         const double f = miss(s);
         ++iterations;
         // Within the quadrature's own rounding of the span: nothing to gain.
-        if (std::fabs(f) <= 1e-15 * target)
+        if (std::fabs(f) <= 1e-15 * target) {
+            found = true;
             break;
+        }
         if (f < 0) {
             a = s;
             fa = f;
@@ -186,11 +190,12 @@ TSearch FindDip(double Degrees, const TCentralPull& Pull)
         // Paths nearer the centre than the least radius are not tried.
         const double falsi = (a * fb - b * fa) / (fb - fa);
         const double next = byRadius ? std::max(falsi, LeastRadiusFraction) : falsi;
-        const bool settled = std::fabs(next - s) <= 1e-15 * s || b - a <= 1e-15 * s;
+        found = std::fabs(next - s) <= 1e-15 * s || b - a <= 1e-15 * s;
         s = next;
-        if (settled)
-            break;
     }
+    // A search that ran out of steps has no path of this span to offer.
+    if (!found)
+        throw std::runtime_error("the fastest tunnel's deepest point was not found");
     return {DipOf(Pull, s, byRadius), iterations};
 }
 

@@ -19,7 +19,9 @@ namespace phys {
 
 class TFastestTunnel {
 public:
-    // The most steps of the search for the deepest point.
+    // The most steps of the search for the deepest point; a search that
+    // has not found it by then throws std::runtime_error (none does: the
+    // most any angle takes is 13).
     static constexpr int MaxIterations = 60;
     // The largest lookup table, in intervals: the outer stretch's pi/2 and
     // the inner one's at most 34 of the parameter, each cut into intervals of

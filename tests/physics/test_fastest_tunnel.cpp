@@ -359,7 +359,7 @@ void TestFastestTunnel::costIsBounded()
     const qint64 ns = clock.nsecsElapsed();
     qInfo("%s, %.17g deg: %d steps of the search, %zu intervals, %.0f us", qPrintable(model), degrees,
           tunnel.Iterations(), tunnel.TableSize(), ns / 1e3);
-    QVERIFY(tunnel.Iterations() <= TFastestTunnel::MaxIterations);
+    QVERIFY(tunnel.Iterations() < TFastestTunnel::MaxIterations);
     QVERIFY(tunnel.TableSize() <= TFastestTunnel::MaxTableSize);
     QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);
 }
