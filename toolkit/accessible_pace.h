@@ -19,7 +19,9 @@ class QAccessibleEvent;
 
 namespace tk::pace {
 
-// Between the sends of held news: two a second in all.
+// Between two turns of held news. Each turn the held controls that have
+// come to rest send where they stopped, and the one held longest what it
+// shows now: while the motion runs, two a second in all.
 constexpr int SendIntervalMs = 500;
 // A control that changed again within this time keeps changing; one that
 // did not for this long has come to rest.
