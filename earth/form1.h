@@ -8,6 +8,7 @@
 #include "toolkit/fonts.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +29,7 @@ class TUpDown;
 
 class QCloseEvent;
 class QSessionManager;
+class QTimer;
 class TGravityY;
 class TInfoWindowLink;
 struct TRestartView;
@@ -161,6 +163,11 @@ private:
     // View, computed for the body's swing beforehand (earth/form1_simulation.cpp).
     void Restart(const TRestartView& View);
 
+    // The information window, asked to come forward while shown, is shown
+    // anew where the compositor refused (earth/form1_simulation.cpp).
+    void CheckInfoWindowRaisedSoon();
+    void ShowInfoWindowAgainIfNotRaised();
+
     // Closing (earth/form1_close.cpp).
     void WatchSessionEnd();
     void WatchWindowClose();
@@ -184,4 +191,8 @@ private:
     // The exit question is open.
     bool FAsking = false;
     bool FFirstShown = false;
+    // One check after a burst of requests to bring the information window
+    // forward, and the window that was active when the last was made.
+    QTimer* FRaiseCheck = nullptr;
+    QPointer<QWidget> FActiveAtRaise;
 };

@@ -96,20 +96,39 @@ void TForm1::AInfoOpenExecute(QObject* /*Sender*/)
     window.raise();
     window.activateWindow();
     // Some compositors (sway, weston) refuse to raise a shown window and at
-    // most mark it urgent. Still not active shortly after the request, it is
-    // hidden and shown again, which they bring forward with the focus as a
-    // new window; it keeps its page, and its place where the compositor
-    // keeps places.
+    // most mark it urgent.
     if (wasShown)
-        QTimer::singleShot(ActivationWaitMs, &window, [&window] {
-            if (!window.isVisible() || window.isActiveWindow())
-                return;
-            const QPoint place = window.pos();
-            window.hide();
-            window.move(place);
-            window.show();
-            window.activateWindow();
-        });
+        CheckInfoWindowRaisedSoon();
+}
+
+void TForm1::CheckInfoWindowRaisedSoon()
+{
+    if (!FRaiseCheck) {
+        FRaiseCheck = new QTimer(this);
+        FRaiseCheck->setSingleShot(true);
+        FRaiseCheck->setInterval(ActivationWaitMs);
+        connect(FRaiseCheck, &QTimer::timeout, this, [this] { ShowInfoWindowAgainIfNotRaised(); });
+    }
+    // Presses in quick succession wait for one check, from the last.
+    FActiveAtRaise = QApplication::activeWindow();
+    FRaiseCheck->start();
+}
+
+void TForm1::ShowInfoWindowAgainIfNotRaised()
+{
+    // Still not active shortly after the request, the window is hidden and
+    // shown again, which such compositors bring forward with the focus as a
+    // new window; it keeps its page, and its place where the compositor
+    // keeps places. Not if the user has made another window active since:
+    // the focus is theirs to give.
+    QWidget& window = FInfoWindow.Window();
+    if (!window.isVisible() || window.isActiveWindow() || QApplication::activeWindow() != FActiveAtRaise)
+        return;
+    const QPoint place = window.pos();
+    window.hide();
+    window.move(place);
+    window.show();
+    window.activateWindow();
 }
 
 void TForm1::Button1Click(QObject* Sender)
