@@ -97,11 +97,6 @@ void CentreUnder(tk::TLabel* Label, int Column)
                 ChordViewBounds.top() + ChordCaptionRow);
 }
 
-bool IsBeingEdited(const QWidget* Edit)
-{
-    return Edit->window()->focusWidget() == Edit;
-}
-
 QString Kilometres(double Metres)
 {
     return tk::IntToStr(tk::Round(Metres / 1000));
@@ -218,6 +213,7 @@ void TChordPage::BuildAngleEdit()
     LabelAngle = new tk::TLabel(FPage);
     LabelAngle->setObjectName(QStringLiteral("LabelAngle"));
     LabelAngle->SetCaption(QStringLiteral("Угол между концами тоннеля, градусы:"));
+    LabelAngle->setAccessibleName(LabelAngle->Caption());
     LabelAngle->move(AngleLabelBounds.topLeft());
     EAngle = new tk::TEdit(FPage);
     EAngle->setObjectName(QStringLiteral("EAngle"));
@@ -328,9 +324,10 @@ void TChordPage::EAngleExit(QObject*)
 void TChordPage::UDAngleChanging(QObject*, bool&)
 {
     ShowAngle(UDAngle->Position());
-    // A new angle by the arrows or a drag counts as committed.
-    if (IsBeingEdited(EAngle))
-        FSavedText = EAngle->Text();
+    // A new angle by the arrows or a drag counts as committed, whether the
+    // edit had the focus or not: the page has no other edit whose text
+    // could be the saved one.
+    FSavedText = EAngle->Text();
 }
 
 void TChordPage::ImageChordsMouseDown(QObject*, QMouseEvent* Event)

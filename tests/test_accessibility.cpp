@@ -166,8 +166,10 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
     }
     // All 35 of the main window, the page control, its 6 pages, their 6
     // text boxes, 7 pictures, 3 frames, 4 layer names, and the fall page's
-    // 2 balls, its time mark and its 2 planet names.
-    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2);
+    // 2 balls, its time mark and its 2 planet names; the chord page, its text
+    // box, 3 pictures, 4 balls and the angle mark, 7 labels, the angle's edit
+    // and up-down.
+    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2 + 1 + 1 + 3 + 5 + 7 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
