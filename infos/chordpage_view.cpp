@@ -51,11 +51,19 @@ void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>
     }
 }
 
+// The tunnel's points in the picture, each at least half a pixel from the
+// one before: the fastest tunnel's table has thousands, and a smoothed,
+// dashed line through all of them would take most of a new angle's time.
 QPolygonF ViewPath(int Column, double Degrees, const std::vector<phys::TTunnelPoint>& Points, double Radius)
 {
+    constexpr double Spacing = 0.5;
     QPolygonF path;
-    for (const phys::TTunnelPoint& point : Points)
-        path << ChordViewPoint(Column, Degrees, point, Radius);
+    for (std::size_t i = 0; i < Points.size(); ++i) {
+        const QPointF point = ChordViewPoint(Column, Degrees, Points[i], Radius);
+        const bool last = i + 1 == Points.size();
+        if (path.isEmpty() || last || QLineF(path.last(), point).length() >= Spacing)
+            path << point;
+    }
     return path;
 }
 
