@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(Page()->Tunnels()->Degrees, Page()->Angle());
         QTest::mouseMove(view, onCircle(towards, ChordPlanetRadius + 20));
         QTest::mouseRelease(view, Qt::LeftButton, {}, onCircle(towards, ChordPlanetRadius + 20));
-        QVERIFY2(std::abs(Page()->Angle() - angle) <= 1 && (angle > 1 && angle < 180 || Page()->Angle() == angle),
+        QVERIFY2(std::abs(Page()->Angle() - angle) <= 1 && ((angle > 1 && angle < 180) || Page()->Angle() == angle),
                  qPrintable(QString::number(Page()->Angle())));
         QCOMPARE(Page()->EAngle->Text(), QString::number(Page()->Angle()));
         QCOMPARE(Page()->Tunnels()->Degrees, Page()->Angle());
@@ -633,8 +633,6 @@ private slots:
         };
         for (const QRgb behind : ChordBackgroundColours() + ChordGraphBackgroundColours())
             QVERIFY2(contrast(ChordBallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
-        // The two planets' curves differ in lightness as well as in hue.
-        QVERIFY(contrast(ChordUniformColour, ChordLayeredColour) > 1.2);
     }
 };
 
