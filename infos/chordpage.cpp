@@ -35,6 +35,10 @@ constexpr QRect TextBounds(8, 147, 345, 160);
 constexpr QRect LegendBounds(8, 310, 345, 26);
 constexpr QRect GraphBounds(8, 338, 345, 127);
 
+const QString AngleCaption = QStringLiteral("Угол между концами тоннеля, градусы:");
+// The caption ends short of the edit.
+constexpr int AngleCaptionRoom = 220;
+
 const QChar Enter(13);
 const QChar Escape(27);
 
@@ -113,6 +117,14 @@ TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
 }
 
 TChordPage::~TChordPage() = default;
+
+QList<tk::TTextRoom> TChordPage::TextRooms()
+{
+    QList<tk::TTextRoom> rooms{{AngleCaption, AngleCaptionRoom}};
+    for (const TLayerName& layer : LayerNames)
+        rooms.append({QString::fromUtf8(layer.Caption), ChordViewBounds.width() - ChordLayerNameColumn});
+    return rooms + ChordLegendRooms();
+}
 
 int TChordPage::Angle() const
 {
@@ -213,7 +225,7 @@ void TChordPage::BuildAngleEdit()
 {
     LabelAngle = new tk::TLabel(FPage);
     LabelAngle->setObjectName(QStringLiteral("LabelAngle"));
-    LabelAngle->SetCaption(QStringLiteral("Угол между концами тоннеля, градусы:"));
+    LabelAngle->SetCaption(AngleCaption);
     LabelAngle->setAccessibleName(LabelAngle->Caption());
     LabelAngle->move(AngleLabelBounds.topLeft());
     EAngle = new tk::TEdit(FPage);

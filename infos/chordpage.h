@@ -9,6 +9,9 @@
 // first shown, and while it is hidden the main window's ticks cost it
 // nothing.
 
+#include "toolkit/fonts.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -35,6 +38,9 @@ class TChordPage : public QObject {
 public:
     // The angle the page starts with, degrees.
     static constexpr int StartAngle = 90;
+
+    // The page's captions, each with its room, for a stand-in font to fit.
+    static QList<tk::TTextRoom> TextRooms();
 
     // The balls follow ModelTime, the main window's model time in seconds.
     TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime);

@@ -25,6 +25,8 @@ struct TGraphCurve {
 
 // A dash of the fastest tunnel's curve: this many columns drawn, as many left out.
 constexpr int DashColumns = 4;
+// Each legend entry's words right of its line, in its half of the legend.
+constexpr int LegendWordsLeft = 26;
 
 QList<TGraphCurve> CurvesOf(const TChordCurves& Curves)
 {
@@ -125,10 +127,18 @@ void DrawChordLegend(tk::TImage* Legend)
         const int left = (i % 2) * half;
         const int top = (i / 2) * line;
         DrawSample(painter, left + 2, top + line / 2 + 1, entry.Colour, entry.Dashed);
-        painter.drawText(QRect(left + 26, top, half - 26, line), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRect(left + LegendWordsLeft, top, half - LegendWordsLeft, line), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(entry.Words));
     }
     Legend->SetPicture(picture);
+}
+
+QList<tk::TTextRoom> ChordLegendRooms()
+{
+    QList<tk::TTextRoom> rooms;
+    for (const TLegendEntry& entry : LegendEntries)
+        rooms.append({QString::fromUtf8(entry.Words), 345 / 2 - LegendWordsLeft});
+    return rooms;
 }
 
 QString ChordLegendText()

@@ -8,6 +8,8 @@
 // straight one solid, the fastest dashed), so that no line needs its colour
 // to be told.
 
+#include "toolkit/fonts.h"
+
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -33,3 +35,5 @@ int ChordGraphColumn(double Degrees, int Width);
 // The legend, two lines, and its text as spoken.
 void DrawChordLegend(tk::TImage* Legend);
 QString ChordLegendText();
+// The legend's words, each with its room.
+QList<tk::TTextRoom> ChordLegendRooms();

@@ -144,6 +144,7 @@ QList<tk::TTextRoom> TForm2::TextRooms()
             rooms.append({line, tk::RichEditTextWidth(TextBoxWidth), tk::RichEditTabStop});
     for (const TLayerLabel& label : LayerLabels)
         rooms.append({QString::fromUtf8(label.Caption), label.Bounds.width()});
+    rooms += TChordPage::TextRooms();
     return rooms;
 }
 
