@@ -8,6 +8,11 @@ TGravityY::TGravityY(QWidget* Parent)
 
 void TGravityY::Step()
 {
+    Advance();
+}
+
+phys::TMotionState TGravityY::Advance()
+{
     phys::TTunnelOscillator next = FOscillator;
     const phys::TMotionState state = next.Step(DeltaTime());
     // The shape's place for the new Y can fail too (a zero ScaleY, a row
@@ -17,4 +22,5 @@ void TGravityY::Step()
     SetVelocityY(state.V);
     SetAccelerationY(state.A);
     FOscillator = next;
+    return state;
 }

@@ -50,6 +50,8 @@ public:
     // Advances Time by DeltaTime and sets Y, VelocityY and AccelerationY for
     // the new time. A step that fails changes nothing.
     void Step() override;
+    // Step, giving the new state, so that its views need not read it back.
+    phys::TMotionState Advance();
 
 private:
     phys::TTunnelOscillator FOscillator;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "app/after_first_paint.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
@@ -39,7 +40,7 @@ void TProgram::BuildInfoWindow()
 {
     if (FInfo)
         return;
-    FInfo = std::make_unique<TForm2>(*FMain->GravityY1, FMain->screen());
+    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Oscillator(), FMain->screen());
     Form2 = FInfo.get();
 }
 

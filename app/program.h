@@ -12,7 +12,10 @@
 class TForm1;
 class TForm2;
 
-// The program-wide instances, set while their windows exist.
+// The program-wide instances, set while their windows exist. Nothing in the
+// program's own code reads them (the windows are wired through TProgram and
+// TInfoWindowLink); they are kept for the tests, the benchmark and the
+// tools, which reach the running program's windows by these names.
 extern TForm1* Form1;
 extern TForm2* Form2;
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/rate.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "bench/clock.h"
 #include "bench/stats.h"
 #include "earth/form1.h"
+#include "toolkit/timer.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/repaint_area.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "bench/stats.h"
 #include "earth/form1.h"
+#include "toolkit/label.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
 
 #include <QCoreApplication>
 #include <QMap>

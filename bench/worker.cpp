@@ -13,6 +13,7 @@
 #include "earth/run_speed.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/speedbutton.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -101,10 +102,10 @@ Results MeasureAll(TForm1& Form, const Options& Given)
 const std::array<Preset, 4>& Presets()
 {
     static const std::array<Preset, 4> presets{{
-        {QStringLiteral("fast"), QStringLiteral("Быстро"), &TForm1::BFast, kFast},
-        {QStringLiteral("normal"), QStringLiteral("Нормально"), &TForm1::BNormal, kNormal},
-        {QStringLiteral("slow"), QStringLiteral("Медлено"), &TForm1::BSlow, kSlow},
-        {QStringLiteral("real"), QStringLiteral("Реально"), &TForm1::BReal, kReal},
+        {QStringLiteral("fast"), QStringLiteral("Быстро"), &TForm1::BFast, FastPreset},
+        {QStringLiteral("normal"), QStringLiteral("Нормально"), &TForm1::BNormal, NormalPreset},
+        {QStringLiteral("slow"), QStringLiteral("Медлено"), &TForm1::BSlow, SlowPreset},
+        {QStringLiteral("real"), QStringLiteral("Реально"), &TForm1::BReal, RealPreset},
     }};
     return presets;
 }

@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Install rules and the Debian package. Included at the end of the top-level
-# CMakeLists.txt, once the earth-tunnel target exists:
-#   cmake --install <build> --prefix <dir>   installs the program and its menu entry
-#   cpack --config <build>/CPackConfig.cmake builds
-#     earth-tunnel_<version>-<revision>_<arch>.deb
+# Install rules. Included at the end of the top-level CMakeLists.txt, once the
+# earth-tunnel target exists:
+#   cmake --install <build> --prefix <dir>
+# installs what any prefix needs: the program, its menu entry, AppStream
+# metadata, icons, manual page and licence terms. The Debian package
+# (debian/, built with dpkg-buildpackage) installs the same through
+# debhelper's CMake support and adds what only Debian reads: the changelog
+# as changelog.Debian.gz and the lintian overrides.
 include(GNUInstallDirs)
 
 # The folder of this file, not CMAKE_CURRENT_SOURCE_DIR, so the rules work
@@ -13,9 +16,6 @@ set(earth_tunnel_packaging "${earth_tunnel_root}/packaging")
 # AppStream looks the entry up by its component id, so the installed file
 # bears the id that earth-tunnel.metainfo.xml declares.
 set(earth_tunnel_appstream_id "ru.earthtunnel.earth_tunnel")
-# The package's own revision of the project's version: 1.0-1 is the first
-# package of 1.0. packaging/changelog names the same version.
-set(earth_tunnel_package_revision 1)
 set(earth_tunnel_docdir "${CMAKE_INSTALL_DATADIR}/doc/earth-tunnel")
 
 # The software-centre entry carries its own release list; a version bump that
@@ -31,29 +31,16 @@ function(earth_tunnel_check_metainfo_version metainfo version)
   endif()
 endfunction()
 
-# The package's changelog names the version it packages in its newest entry,
+# The Debian changelog's newest entry packages the project's version:
 # "earth-tunnel (<version>-<revision>) ...".
 function(earth_tunnel_check_changelog_version changelog version)
   file(STRINGS "${changelog}" first LIMIT_COUNT 1)
-  if(NOT first MATCHES "^earth-tunnel \\(([^)]+)\\) ")
+  if(NOT first MATCHES "^earth-tunnel \\(([^)-]+)-[^)]+\\) ")
     message(FATAL_ERROR "${changelog}: the first line is no changelog entry")
   endif()
   if(NOT CMAKE_MATCH_1 STREQUAL version)
-    message(FATAL_ERROR "${changelog}: newest entry is ${CMAKE_MATCH_1}, "
-      "the package is ${version}; add an entry for ${version}")
-  endif()
-endfunction()
-
-# Debian wants the manual page and the changelog compressed with gzip -9n
-# (-n: no name or time stamp, so the same text gives the same bytes). They
-# are compressed when CMake configures, and again whenever the text changes.
-find_program(EARTH_TUNNEL_GZIP gzip REQUIRED)
-function(earth_tunnel_gzip source output)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
-  execute_process(COMMAND "${EARTH_TUNNEL_GZIP}" -9n -c "${source}"
-    OUTPUT_FILE "${output}" RESULT_VARIABLE result)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "gzip ${source}: ${result}")
+    message(FATAL_ERROR "${changelog}: newest entry packages ${CMAKE_MATCH_1}, "
+      "the project's version is ${version}; add an entry for ${version}")
   endif()
 endfunction()
 
@@ -77,15 +64,10 @@ endfunction()
 
 earth_tunnel_check_metainfo_version(
   "${earth_tunnel_packaging}/earth-tunnel.metainfo.xml" "${PROJECT_VERSION}")
-earth_tunnel_check_changelog_version("${earth_tunnel_packaging}/changelog"
-  "${PROJECT_VERSION}-${earth_tunnel_package_revision}")
-
-set(earth_tunnel_compressed "${CMAKE_CURRENT_BINARY_DIR}/packaging")
-file(MAKE_DIRECTORY "${earth_tunnel_compressed}")
-earth_tunnel_gzip("${earth_tunnel_packaging}/earth-tunnel.1"
-  "${earth_tunnel_compressed}/earth-tunnel.1.gz")
-earth_tunnel_gzip("${earth_tunnel_packaging}/changelog"
-  "${earth_tunnel_compressed}/changelog.Debian.gz")
+if(EXISTS "${earth_tunnel_root}/debian/changelog")
+  earth_tunnel_check_changelog_version("${earth_tunnel_root}/debian/changelog"
+    "${PROJECT_VERSION}")
+endif()
 
 # Directories the install creates are 0755 whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -93,71 +75,16 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS earth-tunnel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# A stripped install (CPACK_STRIP_FILES, cmake --install --strip) also drops
-# the compilers' version notes, as Debian's own packages do.
-if(CMAKE_OBJCOPY)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/earth-tunnel\")
-    endif()")
-endif()
 install(FILES "${earth_tunnel_packaging}/earth-tunnel.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${earth_tunnel_packaging}/earth-tunnel.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
   RENAME "${earth_tunnel_appstream_id}.metainfo.xml")
 earth_tunnel_install_icons("${earth_tunnel_root}/resources/icons")
-install(FILES "${earth_tunnel_compressed}/earth-tunnel.1.gz"
+# man reads a page compressed or not; the Debian package compresses it.
+install(FILES "${earth_tunnel_packaging}/earth-tunnel.1"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-install(FILES "${earth_tunnel_packaging}/copyright"
-  "${earth_tunnel_compressed}/changelog.Debian.gz"
+# The licence terms, with the origin of the pictures and of the font, in
+# Debian's machine-readable form; the Debian package installs the same file.
+install(FILES "${earth_tunnel_root}/debian/copyright"
   DESTINATION "${earth_tunnel_docdir}")
-install(FILES "${earth_tunnel_packaging}/lintian-overrides"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
-  RENAME earth-tunnel)
-
-# The Debian package. The program links its own code statically, so it needs
-# the Qt 6 runtime, whose packages dpkg-shlibdeps reads off the binary, and
-# its font.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME earth-tunnel)
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_DEBIAN_PACKAGE_RELEASE "${earth_tunnel_package_revision}")
-# The project has no domain of its own: example.org stands in (see README).
-set(CPACK_PACKAGE_CONTACT "Earth Tunnel developers <earth-tunnel@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "teaching model of a ball swinging in a tunnel through the Earth")
-# CPack puts the summary on the first line of the Description itself.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "A program for teaching physics. A ball dropped into a straight,
-evacuated tunnel bored through a uniform Earth from pole to pole falls
-through the centre, rises to the other pole and swings back in simple
-harmonic motion, crossing in about 42 minutes from whatever height it
-starts.
-.
-The main window shows the planet with a distance scale, the moving ball
-and live readouts of displacement, velocity, acceleration and model time;
-the run speed and the start height can be changed, and a stopwatch times
-a stretch of the motion. A second window has a graph of the Earth's
-density and tables of density, temperature and free-fall acceleration by
-depth.
-.
-The interface is in Russian.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The window layout was measured in the font fonts-wine ships; a stand-in
-# has to shrink every text to fit. CPack adds what dpkg-shlibdeps finds.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Control files 0644 (md5sums included), as dpkg-deb wants them.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-find_program(EARTH_TUNNEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(EARTH_TUNNEL_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6widgets6, libqt6gui6, libqt6core6")
-endif()
-set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_GENERATOR "")
-include(CPack)

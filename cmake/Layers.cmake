@@ -1,14 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program is built in layers, one library each, every layer linking only
 # those beneath it:
-#   earthphysics  physics/         the motion and the Earth's model, standard C++
-#   earthnumbers  toolkit/ (part)  the number texts, Qt Core and earthphysics
-#   earthtoolkit  toolkit/         our layer over Qt Widgets
-#   earthplot     plot/            plots of a function
-#   earthtunnel   earth/ infos/ ShapeWithScale/ app/ resources/   the windows
+#   earthcheckedmath  physics/checked_math  the checked arithmetic, standard C++
+#   earthphysics      physics/         the motion and the Earth's model, standard C++
+#   earthnumbers      toolkit/ (part)  the number texts, Qt Core and earthcheckedmath
+#   earthtoolkit      toolkit/         our layer over Qt Widgets
+#   earthplot         plot/            plots of a function
+#   earthtunnel       earth/ infos/ ShapeWithScale/ app/ resources/   the windows
 # and the executable on top. A layer's headers are included by folder
 # ("toolkit/edit.h"), and each layer sees only its own folders and those of
 # the layers it links: a file that reaches across a layer fails to build.
+# The physics proper is linked by the windows' layer alone; the toolkit and
+# the plot see of it only physics/checked_math.h.
 include_guard(GLOBAL)
 
 # earthtunnel_expose(<target> <folder>...): the target and its users include

@@ -3,7 +3,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
-#include "toolkit/fonts.h"
+#include "toolkit/panel.h"
 
 #include <QApplication>
 #include <QShowEvent>

@@ -5,26 +5,32 @@
 // The window is built in code from its stored design (earth/form1_layout.cpp);
 // its handlers live in the files named after what they handle.
 
-#include "ShapeWithScale/gravityy.h"
-#include "earth/info_window.h"
-#include "toolkit/actions.h"
-#include "toolkit/bevel.h"
-#include "toolkit/button.h"
-#include "toolkit/edit.h"
 #include "toolkit/fonts.h"
-#include "toolkit/image.h"
-#include "toolkit/label.h"
-#include "toolkit/panel.h"
-#include "toolkit/speedbutton.h"
-#include "toolkit/timer.h"
-#include "toolkit/trackbar.h"
-#include "toolkit/updown.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
+namespace tk {
+class TAction;
+class TActionList;
+class TBevel;
+class TButton;
+class TEdit;
+class TImage;
+class TLabel;
+class TPanel;
+class TSpeedButton;
+class TTimer;
+class TTrackBar;
+class TUpDown;
+} // namespace tk
+
 class QCloseEvent;
 class QSessionManager;
+class TGravityY;
+class TInfoWindowLink;
+struct TRestartView;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -98,6 +104,11 @@ public:
     void FormCreate(QObject* Sender);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void AExitExecute(QObject* Sender);
+    // The session is ending (log-off, shut-down) and may ask: asks as any
+    // close request does. True when the user agreed; the window's closing
+    // that follows then asks no more. False, without asking, while the exit
+    // question is already open.
+    bool AgreeToSessionEnd();
     void Timer1Timer(QObject* Sender);
     void APauseExecute(QObject* Sender);
     void ARestartExecute(QObject* Sender);
@@ -146,9 +157,9 @@ private:
     void BuildActions();
     void BindEvents();
 
-    // True when the restart can show the motion with this speed at the
-    // centre (earth/form1_simulation.cpp).
-    bool RestartShowable(double VelocityY0);
+    // Stops the motion and puts the body at the top of its swing, showing
+    // View, computed for the body's swing beforehand (earth/form1_simulation.cpp).
+    void Restart(const TRestartView& View);
 
     // Closing (earth/form1_close.cpp).
     void WatchSessionEnd();

@@ -5,6 +5,16 @@
 
 #include "earth/form1.h"
 
+#include "toolkit/actions.h"
+#include "toolkit/announcement.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
+
+#include <functional>
+
 namespace {
 
 struct TActionDesign {
@@ -33,6 +43,34 @@ using THandler = void (TForm1::*)(QObject*);
 using TChangingHandler = void (TForm1::*)(QObject*, bool&);
 using TKeyPressHandler = void (TForm1::*)(QObject*, QChar&);
 
+// What a command did, in the words a screen reader speaks after it (the
+// buttons never take the focus, so nothing else would be heard); none
+// where a box the command opens says it.
+using TReport = std::function<QString()>;
+
+QString MotionReport(const TForm1& Form)
+{
+    return Form.BStart->Caption() == QStringLiteral("Пауза") ? QStringLiteral("Старт") : QStringLiteral("Пауза");
+}
+
+QString StopwatchReport(const TForm1& Form)
+{
+    return Form.BTimer->Caption() == QStringLiteral("Стоп") ? QStringLiteral("Таймер запущен") : QString();
+}
+
+// "Заново, 6370 км": the height the body starts from again.
+QString HeightReport(const QString& Command, const TForm1& Form)
+{
+    return Command + QStringLiteral(", ") + Form.EHeight->Text() + QStringLiteral(" км");
+}
+
+// "Быстро: 10 мс, 150 с": the timer's interval and the model time a step.
+QString PresetReport(const tk::TSpeedButton* Preset, const TForm1& Form)
+{
+    return Preset->Caption() + QStringLiteral(": ") + QString::number(Form.Timer1->Interval())
+           + QStringLiteral(" мс, ") + QString::number(Form.UDTimeScale->Position()) + QStringLiteral(" с");
+}
+
 } // namespace
 
 void TForm1::BuildActions()
@@ -56,17 +94,28 @@ void TForm1::BindEvents()
     auto bindKeyPress = [this](TKeyPressHandler Handler) {
         return [this, Handler](QObject* Sender, QChar& Key) { (this->*Handler)(Sender, Key); };
     };
+    // A command, then the news of what it did.
+    auto told = [this](THandler Handler, TReport Report) {
+        return [this, Handler, Report](QObject* Sender) {
+            (this->*Handler)(Sender);
+            if (const QString news = Report(); !news.isEmpty())
+                tk::Announce(this, news);
+        };
+    };
+    const TReport motion = [this] { return MotionReport(*this); };
+    auto preset = [this](tk::TSpeedButton* Button) { return [this, Button] { return PresetReport(Button, *this); }; };
 
-    APause->OnExecute = bind(&TForm1::APauseExecute);
-    ATimer->OnExecute = bind(&TForm1::ATimerExecute);
-    Action1->OnExecute = bind(&TForm1::APauseExecute);
+    APause->OnExecute = told(&TForm1::APauseExecute, motion);
+    ATimer->OnExecute = told(&TForm1::ATimerExecute, [this] { return StopwatchReport(*this); });
+    Action1->OnExecute = told(&TForm1::APauseExecute, motion);
     AExit->OnExecute = bind(&TForm1::AExitExecute);
-    ARestart->OnExecute = bind(&TForm1::ARestartExecute);
-    AFast->OnExecute = bind(&TForm1::AFastExecute);
-    ANormal->OnExecute = bind(&TForm1::ANormalExecute);
-    ASlow->OnExecute = bind(&TForm1::ASlowExecute);
-    AReal->OnExecute = bind(&TForm1::ARealExecute);
-    AMax->OnExecute = bind(&TForm1::AMaxExecute);
+    ARestart->OnExecute =
+        told(&TForm1::ARestartExecute, [this] { return HeightReport(QStringLiteral("Заново"), *this); });
+    AFast->OnExecute = told(&TForm1::AFastExecute, preset(BFast));
+    ANormal->OnExecute = told(&TForm1::ANormalExecute, preset(BNormal));
+    ASlow->OnExecute = told(&TForm1::ASlowExecute, preset(BSlow));
+    AReal->OnExecute = told(&TForm1::ARealExecute, preset(BReal));
+    AMax->OnExecute = told(&TForm1::AMaxExecute, [this] { return HeightReport(QStringLiteral("Максимум"), *this); });
     AInfoOpen->OnExecute = bind(&TForm1::AInfoOpenExecute);
 
     // Speed buttons bound to actions run them (sender: the action); the
@@ -75,11 +124,11 @@ void TForm1::BindEvents()
     BStart->SetAction(APause);
     BTimer->SetAction(ATimer);
     SpeedButton1->SetAction(AExit);
-    BFast->OnClick = bind(&TForm1::AFastExecute);
-    BNormal->OnClick = bind(&TForm1::ANormalExecute);
-    BSlow->OnClick = bind(&TForm1::ASlowExecute);
-    BReal->OnClick = bind(&TForm1::ARealExecute);
-    BMax->OnClick = bind(&TForm1::AMaxExecute);
+    BFast->OnClick = told(&TForm1::AFastExecute, preset(BFast));
+    BNormal->OnClick = told(&TForm1::ANormalExecute, preset(BNormal));
+    BSlow->OnClick = told(&TForm1::ASlowExecute, preset(BSlow));
+    BReal->OnClick = told(&TForm1::ARealExecute, preset(BReal));
+    BMax->OnClick = told(&TForm1::AMaxExecute, [this] { return HeightReport(QStringLiteral("Максимум"), *this); });
     Button1->OnClick = bind(&TForm1::Button1Click);
 
     for (tk::TEdit* edit : {EInterval, ETimeScale, EHeight}) {

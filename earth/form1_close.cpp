@@ -88,15 +88,23 @@ void TForm1::WatchSessionEnd()
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::SessionCommitData);
 }
 
-void TForm1::SessionCommitData(QSessionManager& Manager)
+bool TForm1::AgreeToSessionEnd()
 {
     // A log-off or shut-down asks like any close request; Cancel refuses it.
+    if (!QueryClose())
+        return false;
+    FSessionEndAgreed = true;
+    return true;
+}
+
+void TForm1::SessionCommitData(QSessionManager& Manager)
+{
+    // The manager only carries the answer: it cannot be made outside Qt, and
+    // the decision is tested without it.
     if (!Manager.allowsInteraction())
         return;
-    const bool canClose = QueryClose();
+    const bool agreed = AgreeToSessionEnd();
     Manager.release();
-    if (canClose)
-        FSessionEndAgreed = true;
-    else
+    if (!agreed)
         Manager.cancel();
 }

@@ -10,42 +10,47 @@
 // the simulation no longer uses.
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
+#include "earth/motion_view.h"
 #include "earth/run_speed.h"
+#include "toolkit/edit.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
 
 #include <QApplication>
 
 namespace {
 
-const QChar kEnter(13);
-const QChar kEscape(27);
+const QChar EnterKey(13);
+const QChar EscapeKey(27);
 
 // The edit that has the focus within its window, whether or not the window
 // is active: switching windows is not leaving the edit.
-bool IsBeingEdited(const QWidget* edit)
+bool IsBeingEdited(const QWidget* Edit)
 {
-    return edit->window()->focusWidget() == edit;
+    return Edit->window()->focusWidget() == Edit;
 }
 
-void CommitSpinEdit(tk::TEdit* edit, tk::TUpDown* upDown, QChar key, QString& savedText)
+void CommitSpinEdit(tk::TEdit* Edit, tk::TUpDown* UpDown, QChar Key, QString& SavedText)
 {
-    if (key == kEscape) {
-        edit->SetText(savedText);
-    } else if (key == kEnter) {
+    if (Key == EscapeKey) {
+        Edit->SetText(SavedText);
+    } else if (Key == EnterKey) {
         // The whole typed value is brought within the control's range.
-        upDown->SetPosition(tk::StrToInt(edit->Text()));
+        UpDown->SetPosition(tk::StrToInt(Edit->Text()));
         // The edit shows the value the control holds, even when it was
         // already that value ("007" shows "7").
-        upDown->ShowPosition();
-        savedText = edit->Text();
+        UpDown->ShowPosition();
+        SavedText = Edit->Text();
     }
 }
 
-void ApplyPreset(const TSpeedPreset& preset, tk::TUpDown* interval, tk::TUpDown* timeScale)
+void ApplyPreset(const TSpeedPreset& Preset, tk::TUpDown* Interval, tk::TUpDown* TimeScale)
 {
-    interval->SetPosition(preset.IntervalPosition);
-    timeScale->SetPosition(preset.TimeScale);
+    Interval->SetPosition(Preset.IntervalPosition);
+    TimeScale->SetPosition(Preset.TimeScale);
 }
 
 } // namespace
@@ -88,51 +93,54 @@ void TForm1::ETimeScaleKeyPress(QObject* /*Sender*/, QChar& Key)
 
 void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
 {
-    if (Key == kEscape) {
+    if (Key == EscapeKey) {
         EHeight->SetText(FSavedText);
         return;
     }
-    if (Key != kEnter)
+    if (Key != EnterKey)
         return;
     const double height = tk::StrToFloat(EHeight->Text()) * 1000;
     // A height whose motion cannot be computed in doubles is refused like one
     // not above 0.
-    if (height > GravityY1->RadiusPlanet() || height <= 0 || !RestartShowable(GravityY1->Omega() * height)) {
+    std::optional<TRestartView> view;
+    if (!(height > GravityY1->RadiusPlanet() || height <= 0))
+        view = RestartViewWith(GravityY1->Oscillator(), GravityY1->Omega() * height);
+    if (!view) {
         if (IsBeingEdited(EHeight))
             EHeight->SetText(FSavedText);
         return;
     }
-    GravityY1->SetVelocityY0(GravityY1->Omega() * height);
+    GravityY1->SetVelocityY0(view->Swing.V);
     // "Максимум" commits here while another edit may be being edited: the
     // saved text is that edit's, not ours.
     if (IsBeingEdited(EHeight))
         FSavedText = EHeight->Text();
-    ARestartExecute(qApp);
+    Restart(*view);
 }
 
 void TForm1::AFastExecute(QObject* /*Sender*/)
 {
-    ApplyPreset(kFast, UDInterval, UDTimeScale);
+    ApplyPreset(FastPreset, UDInterval, UDTimeScale);
 }
 
 void TForm1::ANormalExecute(QObject* /*Sender*/)
 {
-    ApplyPreset(kNormal, UDInterval, UDTimeScale);
+    ApplyPreset(NormalPreset, UDInterval, UDTimeScale);
 }
 
 void TForm1::ASlowExecute(QObject* /*Sender*/)
 {
-    ApplyPreset(kSlow, UDInterval, UDTimeScale);
+    ApplyPreset(SlowPreset, UDInterval, UDTimeScale);
 }
 
 void TForm1::ARealExecute(QObject* /*Sender*/)
 {
-    ApplyPreset(kReal, UDInterval, UDTimeScale);
+    ApplyPreset(RealPreset, UDInterval, UDTimeScale);
 }
 
 void TForm1::AMaxExecute(QObject* Sender)
 {
     EHeight->SetText(tk::IntToStr(tk::Round(GravityY1->RadiusPlanet() / 1000)));
-    QChar enter = kEnter;
+    QChar enter = EnterKey;
     EHeightKeyPress(Sender, enter);
 }

@@ -6,8 +6,19 @@
 
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "ShapeWithScale/gravityy1_settings.h"
 #include "earth/run_speed.h"
+#include "toolkit/bevel.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
 
 namespace {
 
@@ -176,7 +187,7 @@ void DescribeControlPanel(TForm1& Form)
     DescribeButton(Form.BStart, QStringLiteral("P"), QStringLiteral("Запускает и останавливает движение"));
     DescribeButton(Form.BTimer, QStringLiteral("T"),
                    QStringLiteral("Первое нажатие запускает секундомер, второе сообщает время и путь"));
-    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×%1 мс").arg(kIntervalStepMs),
+    Describe(Form.EInterval, QStringLiteral("Интервал таймера, ×%1 мс").arg(IntervalStepMs),
              QStringLiteral("Как часто обновляется картина; Enter применяет"));
     DescribeUpDown(Form.UDInterval);
     Describe(Form.ETimeScale, QStringLiteral("Модельных секунд за шаг"),

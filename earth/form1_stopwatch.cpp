@@ -2,9 +2,11 @@
 // The stopwatch: measures model time and displacement between two presses.
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "physics/planet_data.h"
 #include "toolkit/infobox.h"
 #include "toolkit/numbers.h"
+#include "toolkit/speedbutton.h"
 
 #include <QApplication>
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-const QString kReportFormat = QStringLiteral(
+const QString ReportFormat = QStringLiteral(
     "Время\t\t\t\tПуть\r"
     "в секундах:\t%.0f\t\tв метрах:\t%.0f\r"
     "в минутах:\t%f\t\tв километрах:\t%.1f\r"
@@ -37,7 +39,7 @@ void TForm1::ATimerExecute(QObject* /*Sender*/)
     BTimer->SetCaption(QStringLiteral("Таймер"));
     FStopwatchTime = GravityY1->Time() - FStopwatchTime;
     FStopwatchY = GravityY1->Y() - FStopwatchY;
-    tk::ShowInformation(tk::FormatFloats(kReportFormat,
+    tk::ShowInformation(tk::FormatFloats(ReportFormat,
         {FStopwatchTime, FStopwatchY, FStopwatchTime / 60, FStopwatchY / 1000,
          FStopwatchTime / 3600, std::fabs(FStopwatchY / phys::EarthRadius / 2 * 100)}));
 }

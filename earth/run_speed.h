@@ -5,16 +5,16 @@
 // model seconds of one tick; the four presets set both.
 
 // Milliseconds of timer interval per step of the interval control.
-constexpr int kIntervalStepMs = 10;
+constexpr int IntervalStepMs = 10;
 
 constexpr int IntervalOfPosition(int Position)
 {
-    return Position * kIntervalStepMs;
+    return Position * IntervalStepMs;
 }
 
 constexpr int PositionOfInterval(int IntervalMs)
 {
-    return IntervalMs / kIntervalStepMs;
+    return IntervalMs / IntervalStepMs;
 }
 
 struct TSpeedPreset {
@@ -23,7 +23,7 @@ struct TSpeedPreset {
     constexpr int IntervalMs() const { return IntervalOfPosition(IntervalPosition); }
 };
 
-constexpr TSpeedPreset kFast{1, 150};
-constexpr TSpeedPreset kNormal{3, 30};
-constexpr TSpeedPreset kSlow{1, 1};
-constexpr TSpeedPreset kReal{100, 1};
+constexpr TSpeedPreset FastPreset{1, 150};
+constexpr TSpeedPreset NormalPreset{3, 30};
+constexpr TSpeedPreset SlowPreset{1, 1};
+constexpr TSpeedPreset RealPreset{100, 1};

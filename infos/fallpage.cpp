@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/fallpage.h"
 
-#include "ShapeWithScale/gravityy.h"
+#include "infos/fallpage_graphs.h"
 #include "infos/resource_text.h"
+#include "physics/earth_layers.h"
+#include "physics/gravity_field.h"
+#include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/numbers.h"
@@ -15,78 +19,86 @@
 #include "toolkit/shape.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 // The live view: two planets of PlanetRadius pixels, their centres on one
-// row, so low that a ball at the top pole stays within the picture.
-constexpr QRect ViewBounds(8, 8, 345, 110);
-constexpr int PlanetRadius = 44;
-constexpr int PlanetRow = 48;
-constexpr int UniformColumn = 86;
-constexpr int LayeredColumn = 259;
+// row, so low that a ball at the top pole stays within the picture; under
+// each its name and its ball's state, right of the layered one its layers'
+// names.
+constexpr QRect ViewBounds(8, 8, 345, 116);
+constexpr int PlanetRadius = 36;
+constexpr int PlanetRow = 37;
+constexpr int UniformColumn = 68;
+constexpr int LayeredColumn = 226;
 constexpr int TunnelWidth = 5;
 constexpr int BallSize = 9;
+constexpr int CaptionRow = 76;
+constexpr int StateRow = 89;
+// The crust, 33 km of 6370, drawn this thick to be seen.
+constexpr double CrustPixels = 3;
+// Where the layers' names begin, right of the layered planet.
+constexpr int LayerNameColumn = 270;
 
-constexpr QRect TextBounds(8, 122, 345, 222);
-constexpr QRect MotionBounds(8, 350, 170, 115);
-constexpr QRect GravityBounds(183, 350, 170, 115);
+constexpr QRect TextBounds(8, 126, 345, 227);
+constexpr QRect LegendBounds(8, 355, 345, 13);
+constexpr QRect MotionBounds(8, 369, 170, 96);
+constexpr QRect GravityBounds(183, 369, 170, 96);
 
-// The columns of the numbers in the text, at the box's tab stops.
-constexpr int UniformTextColumn = 4 * tk::RichEditTabStop;
-constexpr int LayeredTextColumn = 6 * tk::RichEditTabStop;
-
-// The plot module's dot is blue; the uniform planet's curves are redrawn green.
-const QRgb PlotBlue = qRgb(0, 0, 240);
-const QRgb UniformGreen = qRgb(0, 150, 0);
-const QRgb White = qRgb(255, 255, 255);
-constexpr std::int32_t MarkBlack = tk::clBlack;
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
+constexpr double MinuteSeconds = 60;
 
-// The plot module takes plain functions; they plot the falls being drawn.
-const TFallPair* GPlotted = nullptr;
+const QColor UniformPlanet(196, 160, 110);
+// From the surface inwards.
+const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
+                               QColor(250, 220, 90)};
 
-double UniformY(double T) { return GPlotted->Uniform.At(T).Y; }
-double LayeredY(double T) { return GPlotted->Layered.At(T).Y; }
+// A layer's name, and the point of the layer its leader line starts from:
+// the fraction of the radius and the angle above the horizontal.
+struct TLayerName {
+    const char* Name;
+    const char* Caption;
+    double Fraction;
+    double Degrees;
+    int Row;
+};
+
+// As the density graph names them.
+const TLayerName LayerNames[] = {
+    {"LabelCrust", "Кора", 0.985, 50, 0},
+    {"LabelMantle", "Мантия", 0.75, 25, 16},
+    {"LabelCore", "Ядро", 0.4, -5, 33},
+    {"LabelInnerCore", "Внутр. ядро", 0.18, -35, 50},
+};
+
+QPointF LayerPoint(const TLayerName& Layer)
+{
+    const double angle = Layer.Degrees * 3.14159265358979 / 180;
+    const double r = Layer.Fraction * PlanetRadius;
+    return {LayeredColumn + 0.5 + r * std::cos(angle), PlanetRow + 0.5 - r * std::sin(angle)};
+}
+
 // In the uniform planet g = omega^2 r, whatever the start height.
 double UniformG(double R)
 {
     static const double omega = phys::TUniformFall(1).Omega();
     return omega * omega * R;
 }
-double LayeredG(double R) { return phys::EarthGravity().Acceleration(R); }
-
-double EarthRadiusM() { return phys::EarthGravity().Radius(); }
-
-// The layered ball starts where the uniform one does, within the Earth.
-double LayeredStart(double StartHeight)
+// So near the centre that the mass within R underflows, the pull of the
+// centre's density, as the small swing there feels it.
+double LayeredG(double R)
 {
-    return std::min(StartHeight, EarthRadiusM());
+    const double g = phys::EarthGravity().Acceleration(R);
+    if (g > 0 || R == 0)
+        return g;
+    return 4.0 / 3.0 * std::numbers::pi * phys::EarthGravity().G() * CentralDensity() * std::abs(R);
 }
-
-// The tabs that take text ending at the pixel From on to the tab stop To;
-// at least one.
-QString TabsTo(int From, int To)
-{
-    return QString(std::max(1, To / tk::RichEditTabStop - From / tk::RichEditTabStop), QLatin1Char('\t'));
-}
-
-// One row of the table: a name, then the uniform and the layered planet's value.
-QString TableRow(const QString& Name, const QString& Uniform, const QString& Layered, const QFontMetrics& Metrics)
-{
-    return Name + TabsTo(Metrics.horizontalAdvance(Name), UniformTextColumn) + Uniform
-           + TabsTo(UniformTextColumn + Metrics.horizontalAdvance(Uniform), LayeredTextColumn) + Layered;
-}
-
-QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
-QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
-QString Kilometres(double Metres) { return tk::FloatToStr(double(tk::Round(Metres / 10)) / 100); }
 
 tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
 {
@@ -97,31 +109,36 @@ tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QStrin
     return image;
 }
 
-tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const QString& SpokenName)
+tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, QRgb Colour, const QString& SpokenName)
 {
     auto* shape = new tk::TShape(Page);
     shape->setObjectName(QLatin1String(Name));
     shape->SetShape(Type);
-    shape->SetBrushColor(tk::clRed);
-    shape->SetPenColor(tk::clRed);
+    shape->SetBrushColor(tk::FromQColor(QColor(Colour)));
+    shape->SetPenColor(tk::FromQColor(QColor(Colour)));
     shape->setAccessibleName(SpokenName);
     return shape;
 }
 
-// The captions under the planets, in their curves' colours.
-tk::TLabel* NewCaption(QWidget* Page, const char* Name, const QString& Caption, int Centre, QRgb Colour)
+// A text over the view picture, seen through around its letters.
+tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption)
 {
     auto* label = new tk::TLabel(Page);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(Colour));
-    label->setPalette(colours);
     label->setObjectName(QLatin1String(Name));
     label->SetCaption(Caption);
     label->setAccessibleName(Caption);
-    label->move(ViewBounds.left() + Centre - label->width() / 2,
-                ViewBounds.top() + PlanetRow + PlanetRadius + 5);
     label->setAutoFillBackground(false);
     return label;
+}
+
+// Centred under a planet, and within that planet's half of the view.
+void CentreUnder(tk::TLabel* Label, int Column, int Row)
+{
+    Label->adjustSize();
+    const int half = ViewBounds.width() / 2;
+    const int first = Column < half ? 0 : half;
+    const int left = std::clamp(Column - Label->width() / 2, first, std::max(first, first + half - Label->width()));
+    Label->move(ViewBounds.left() + left, ViewBounds.top() + Row);
 }
 
 // The control paints all of itself: when a ball or the time mark moves over
@@ -133,71 +150,57 @@ void CoverWhatIsBeneath(QWidget* Control)
 }
 
 // A planet with its tunnel from pole to pole; Shells from the surface inwards,
-// as fractions of the radius with their colours.
+// as their inner radii in pixels with their colours.
 void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
 {
     Painter.setPen(Qt::black);
-    for (const auto& [fraction, colour] : Shells) {
-        const double r = PlanetRadius * fraction;
+    double r = PlanetRadius;
+    for (const auto& [inner, colour] : Shells) {
         Painter.setBrush(colour);
         Painter.drawEllipse(QPointF(Column + 0.5, PlanetRow + 0.5), r, r);
+        r = inner;
+        Painter.setPen(Qt::NoPen);
     }
-    Painter.setPen(Qt::NoPen);
     Painter.setBrush(Qt::white);
     Painter.drawRect(Column - TunnelWidth / 2, PlanetRow - PlanetRadius, TunnelWidth, 2 * PlanetRadius + 1);
 }
 
-QImage PlanetsPicture()
+// A line from each layer to its name, in the picture's pixels.
+void DrawLeaders(QPainter& Painter, int NameRow)
+{
+    Painter.setPen(QPen(Qt::black, 1));
+    for (const TLayerName& layer : LayerNames)
+        Painter.drawLine(LayerPoint(layer), QPointF(LayerNameColumn - 2, layer.Row + NameRow));
+}
+
+// A short line of a curve's colour left of its planet's name: the view
+// tells which colour is which planet, as the legend does.
+void DrawSwatch(QPainter& Painter, const QRect& Caption, QRgb Colour)
+{
+    Painter.fillRect(QRect(Caption.left() - 18, Caption.center().y() - 1, 14, 2), QColor(Colour));
+}
+
+QImage PlanetsPicture(const tk::TLabel* Uniform, const tk::TLabel* Layered, int NameRow)
 {
     QImage picture(ViewBounds.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    picture.fill(tk::ToQColor(tk::clBtnFace));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double radius = EarthRadiusM();
-    const auto fraction = [radius](double Depth) { return (radius - Depth) / radius; };
-    DrawPlanet(painter, UniformColumn, {{1.0, QColor(196, 160, 110)}});
+    const auto pixels = [radius](double Depth) { return (radius - Depth) / radius * PlanetRadius; };
+    DrawPlanet(painter, UniformColumn, {{0, UniformPlanet}});
     DrawPlanet(painter, LayeredColumn,
-               {{1.0, QColor(150, 120, 90)},
-                {fraction(phys::CrustBottom), QColor(205, 140, 80)},
-                {fraction(phys::MantleBottom), QColor(235, 175, 60)},
-                {fraction(phys::OuterCoreBottom), QColor(250, 220, 90)}});
+               {{PlanetRadius - CrustPixels, LayerColours[0]},
+                {pixels(phys::MantleBottom), LayerColours[1]},
+                {pixels(phys::OuterCoreBottom), LayerColours[2]},
+                {0, LayerColours[3]}});
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint origin = ViewBounds.topLeft();
+    DrawSwatch(painter, Uniform->geometry().translated(-origin), UniformCurveColour);
+    DrawSwatch(painter, Layered->geometry().translated(-origin), LayeredCurveColour);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawLeaders(painter, NameRow);
     return picture;
-}
-
-// Both planets' curves in one picture: the uniform planet's, drawn in the
-// plot module's blue, turns green, and the layered one's lies over it with
-// the title.
-void DrawBothCurves(const TFob& Layered, const TFob& Uniform, tk::TImage* Curve)
-{
-    DrawFobCurve(Uniform, Curve);
-    const QImage uniform = Curve->Picture();
-    DrawFobCurve(Layered, Curve);
-    QImage both = Curve->Picture();
-    for (int y = 0; y < both.height(); ++y)
-        for (int x = 0; x < both.width(); ++x)
-            if ((uniform.pixel(x, y) | 0xFF000000u) == PlotBlue && (both.pixel(x, y) | 0xFF000000u) == White)
-                both.setPixel(x, y, UniformGreen);
-    Curve->SetPicture(both);
-}
-
-// The grid and both curves in the one picture, the curves over the grid: the
-// time mark moving over the graph repaints that picture alone, with no
-// see-through picture to blend. No scale labels in so small a graph (the
-// text tells what it spans).
-void DrawGraph(const TFob& Layered, const TFob& Uniform, tk::TImage* Graph)
-{
-    tk::TImage grid;
-    grid.resize(Graph->size());
-    // The labels go into the curves' picture, which the curves clear.
-    DrawFobGrid(Uniform, &grid, Graph, 1, 1);
-    DrawBothCurves(Layered, Uniform, Graph);
-    QImage picture = grid.Picture();
-    const QImage& curves = Graph->Picture();
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if ((curves.pixel(x, y) | 0xFF000000u) != White)
-                picture.setPixel(x, y, curves.pixel(x, y));
-    Graph->SetPicture(picture);
 }
 
 // A small cross; the picture's bottom-left pixel stays white, as the
@@ -207,17 +210,10 @@ void DrawCross(tk::TCanvas& Canvas, int X, int Y, int H)
     for (int d = -2; d <= 2; ++d)
         for (const QPoint p : {QPoint(X + d, Y + d), QPoint(X + d, Y - d)})
             if (p != QPoint(0, H - 1))
-                Canvas.SetPixels(p.x(), p.y(), MarkBlack);
+                Canvas.SetPixels(p.x(), p.y(), tk::clBlack);
 }
 
 } // namespace
-
-TFallPair::TFallPair(double Height)
-    : StartHeight(Height)
-    , Uniform(Height)
-    , Layered(LayeredStart(Height))
-{
-}
 
 QList<TTableGravity> AccelerationTable()
 {
@@ -232,38 +228,25 @@ QList<TTableGravity> AccelerationTable()
     return table;
 }
 
-QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
+QList<QRgb> PlanetBackgroundColours()
 {
-    const phys::TUniformFall& u = Falls.Uniform;
-    const phys::TLayeredFall& l = Falls.Layered;
-    return {
-        QStringLiteral("     Шары отпущены с высоты %1 км: слева - однородная "
-                       "планета программы, справа - Земля из слоёв графика плотности.")
-            .arg(Kilometres(Falls.StartHeight)),
-        QString(),
-        TableRow(QString(), QStringLiteral("Однородная"), QStringLiteral("Слоистая"), Metrics),
-        TableRow(QStringLiteral("Пролёт, мин"), Minutes(u.TransitTime()), Minutes(l.TransitTime()), Metrics),
-        TableRow(QStringLiteral("Период, мин"), Minutes(u.Period()), Minutes(l.Period()), Metrics),
-        TableRow(QStringLiteral("Скорость в центре, км/с"), KmPerSecond(u.TopSpeed()), KmPerSecond(l.TopSpeed()),
-                 Metrics),
-        QString(),
-        QStringLiteral("     Плотность Земли растёт к центру: ускорение в глубине почти "
-                       "не убывает, а у ядра оно больше, чем на поверхности, и шар "
-                       "раньше долетает до другого полюса."),
-        QStringLiteral("     В однородной планете ускорение пропорционально расстоянию "
-                       "до центра, и период от высоты старта не зависит; в слоистой "
-                       "Земле зависит."),
-        QStringLiteral("     Внизу - y(t) за период и g(r) от центра до поверхности; "
-                       "крестики - таблица ускорения."),
-    };
+    QList<QRgb> colours{qRgb(255, 255, 255), UniformPlanet.rgb()};
+    for (const QColor& layer : LayerColours)
+        colours << layer.rgb();
+    return colours;
 }
 
-TFallPage::TFallPage(tk::TTabSheet* Page, const TGravityY& Body)
+TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body)
     : QObject(Page)
     , FPage(Page)
     , FBody(Body)
 {
     Page->installEventFilter(this);
+    FStateTimer.setSingleShot(true);
+    connect(&FStateTimer, &QTimer::timeout, this, [this] {
+        if (FPage->isVisible())
+            ShowState();
+    });
 }
 
 TFallPage::~TFallPage() = default;
@@ -298,6 +281,8 @@ void TFallPage::Build()
     RichEditFall->SetReadOnly(true);
     RichEditFall->SetColor(tk::clBtnFace);
     RichEditFall->SetWordWrap(true);
+    // Narrower than the box's default: the table has four columns.
+    RichEditFall->setTabStopDistance(FallTabStop);
     BuildGraphs();
     for (QWidget* control : FPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->show();
@@ -307,31 +292,57 @@ void TFallPage::BuildView()
 {
     ImageTunnels = NewImage(FPage, "ImageTunnels", ViewBounds,
                             QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
-    ImageTunnels->SetPicture(PlanetsPicture());
     CoverWhatIsBeneath(ImageTunnels);
-    LabelUniform = NewCaption(FPage, "LabelUniform", QStringLiteral("Однородная"), UniformColumn, UniformGreen);
-    LabelLayered = NewCaption(FPage, "LabelLayered", QStringLiteral("Слоистая"), LayeredColumn, PlotBlue);
-    ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse,
+    LabelUniform = NewViewLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
+    LabelLayered = NewViewLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
+    CentreUnder(LabelUniform, UniformColumn + 9, CaptionRow);
+    CentreUnder(LabelLayered, LayeredColumn + 9, CaptionRow);
+    LabelUniformState = NewViewLabel(FPage, "LabelUniformState", QString());
+    LabelLayeredState = NewViewLabel(FPage, "LabelLayeredState", QString());
+    for (tk::TLabel* state : {LabelUniformState, LabelLayeredState})
+        state->setAlignment(Qt::AlignHCenter);
+    LabelUniformState->setAccessibleName(QStringLiteral("Шар в однородной планете сейчас"));
+    LabelLayeredState->setAccessibleName(QStringLiteral("Шар в слоистой Земле сейчас"));
+    BuildLayerNames();
+    ImageTunnels->SetPicture(PlanetsPicture(LabelUniform, LabelLayered, LabelCrust->height() / 2));
+    ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в однородной планете"));
-    ShapeLayeredBall = NewMark(FPage, "ShapeLayeredBall", tk::stEllipse,
+    ShapeLayeredBall = NewMark(FPage, "ShapeLayeredBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в слоистой Земле"));
+}
+
+void TFallPage::BuildLayerNames()
+{
+    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
+    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
+        const TLayerName& layer = LayerNames[i];
+        tk::TLabel* label = NewViewLabel(FPage, layer.Name, QString::fromUtf8(layer.Caption));
+        label->setFont(tk::ItalicOf(FPage->font()));
+        label->adjustSize();
+        label->move(ViewBounds.left() + LayerNameColumn, ViewBounds.top() + layer.Row);
+        *labels[i] = label;
+    }
 }
 
 void TFallPage::BuildGraphs()
 {
+    ImageLegend = NewImage(FPage, "ImageLegend", LegendBounds, FallLegendText());
+    DrawFallLegend(ImageLegend);
     ifunMotion = NewImage(FPage, "ifunMotion", MotionBounds,
-                          QStringLiteral("График y(t): синий - слоистая Земля, зелёный - однородная планета"));
-    ShapeNow = NewMark(FPage, "ShapeNow", tk::stRectangle, QStringLiteral("Момент времени на графике y(t)"));
+                          QStringLiteral("График y(t) за период: красно-оранжевая линия - однородная планета, "
+                                         "синяя - слоистая Земля"));
+    ShapeNow = NewMark(FPage, "ShapeNow", tk::stRectangle, MarkColour,
+                       QStringLiteral("Момент времени на графике y(t)"));
     ifunGravity = NewImage(FPage, "ifunGravity", GravityBounds,
-                           QStringLiteral("График g(r): синий - слоистая Земля, зелёный - однородная планета, "
-                                          "крестики - таблица ускорения"));
-    for (QWidget* cover : std::initializer_list<QWidget*>{ifunMotion, ifunGravity, ShapeNow})
+                           QStringLiteral("График g(r) от центра до поверхности: красно-оранжевая линия - "
+                                          "однородная планета, синяя - слоистая Земля, крестики - таблица "
+                                          "ускорения"));
+    for (QWidget* cover : std::initializer_list<QWidget*>{ImageLegend, ifunMotion, ifunGravity, ShapeNow})
         CoverWhatIsBeneath(cover);
     // The marks over the pictures.
     for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeUniformBall, ShapeLayeredBall})
         control->raise();
     // g(r) is the same for every start height.
-    FGravityPlot = MakeFob(LayeredG, QStringLiteral("g(r)"), 0, EarthRadiusM(), 0, GreatestGravity);
     DrawGravityGraph();
 }
 
@@ -340,9 +351,12 @@ void TFallPage::Follow()
     if (!FFalls || FFalls->StartHeight != FBody.MaxY()) {
         FFalls = std::make_unique<TFallPair>(FBody.MaxY());
         ShowFalls();
+        // A new start shows its state at once.
+        FStateShown.invalidate();
     }
     PlaceBalls(FBody.Time());
     PlaceNowMark(FBody.Time());
+    ShowStateSoon();
 }
 
 void TFallPage::ShowFalls()
@@ -353,26 +367,29 @@ void TFallPage::ShowFalls()
 
 void TFallPage::DrawMotionGraph()
 {
-    GPlotted = FFalls.get();
-    const double radius = EarthRadiusM();
-    FMotionPlot = MakeFob(UniformY, QString(), 0, FFalls->Uniform.Period(), -radius, radius);
-    TFob layered = FMotionPlot;
-    layered.Func = LayeredY;
-    layered.Title = QStringLiteral("y(t)");
-    DrawGraph(layered, FMotionPlot, ifunMotion);
-    GPlotted = nullptr;
+    const TLengthScale scale = MotionScale(FFalls->StartHeight);
+    const double period = FFalls->Uniform.Period();
+    FMotionPlot = MakeFob({}, QString(), 0, period, -scale.Top, scale.Top);
+    // Each curve holds the fall it plots (the page keeps the falls while it draws).
+    const phys::TUniformFall& uniform = FFalls->Uniform;
+    const phys::TLayeredFall& layered = FFalls->Layered;
+    const double unit = scale.Unit;
+    DrawFallGraph({FMotionPlot, {20 * MinuteSeconds, MinuteSeconds}, {scale.Top / 2, 1},
+                   QStringLiteral("t, мин"), QStringLiteral("y, ") + scale.Name,
+                   {{[&uniform, unit](double T) { return uniform.At(T).Y / unit; }, UniformCurveColour},
+                    {[&layered, unit](double T) { return layered.At(T).Y / unit; }, LayeredCurveColour}}},
+                  ifunMotion);
 }
 
 void TFallPage::DrawGravityGraph()
 {
-    TFob uniform = FGravityPlot;
-    uniform.Func = UniformG;
-    uniform.Title = QString();
-    DrawGraph(FGravityPlot, uniform, ifunGravity);
-    const int W = ifunGravity->Width();
+    const TFob range = MakeFob({}, QString(), 0, EarthRadiusM(), 0, GreatestGravity);
+    DrawFallGraph({range, {2e6, 1e6}, {4, 1}, QStringLiteral("r, тыс. км"), QStringLiteral("g, м/с²"),
+                   {{UniformG, UniformCurveColour}, {LayeredG, LayeredCurveColour}}},
+                  ifunGravity);
     const int H = ifunGravity->Height();
-    const double kx = FobScaleX(FGravityPlot, W);
-    const double ky = FobScaleY(FGravityPlot, H);
+    const double kx = FobScaleX(range, ifunGravity->Width());
+    const double ky = FobScaleY(range, H);
     for (const TTableGravity& row : AccelerationTable())
         DrawCross(*ifunGravity->Canvas(), tk::Round32((EarthRadiusM() - row.Depth) * kx),
                   tk::Round32(H - row.Acceleration * ky), H);
@@ -385,11 +402,8 @@ void TFallPage::PlaceBalls(double Time)
         const int row = tk::Round32(PlanetRow - Y / Radius * PlanetRadius);
         Ball->SetBounds(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
                         BallSize, BallSize);
-        // Whole kilometres, as the main window's readout: a cheap text on every tick.
-        Ball->setAccessibleDescription(QStringLiteral("%1 км от центра").arg(tk::IntToStr(tk::Round(Y / 1000))));
     };
-    const double uniformRadius = FBody.RadiusPlanet();
-    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, uniformRadius);
+    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, FBody.RadiusPlanet());
     place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
 }
 
@@ -401,5 +415,40 @@ void TFallPage::PlaceNowMark(double Time)
     const int column = std::min(tk::Round32(phase * FobScaleX(FMotionPlot, MotionBounds.width())),
                                 MotionBounds.width() - 1);
     ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
-    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(Time / 60))));
+}
+
+void TFallPage::ShowStateSoon()
+{
+    if (!FStateShown.isValid() || FStateShown.elapsed() >= StateInterval) {
+        FStateTimer.stop();
+        ShowState();
+    } else if (!FStateTimer.isActive()) {
+        // The last move before a pause shows, once the interval is over.
+        FStateTimer.start(int(StateInterval - FStateShown.elapsed()));
+    }
+}
+
+void TFallPage::ShowState()
+{
+    FStateShown.start();
+    const double time = FBody.Time();
+    const double start = FFalls->StartHeight;
+    const phys::TMotionState uniform = FFalls->Uniform.At(time);
+    const phys::TMotionState layered = FFalls->Layered.At(time);
+    const double layeredStart = FFalls->Layered.StartHeight();
+    const TBallState uniformTop{start, FFalls->Uniform.TopSpeed(), UniformG(start)};
+    const TBallState layeredTop{layeredStart, FFalls->Layered.TopSpeed(), LayeredG(layeredStart)};
+    const auto show = [](tk::TLabel* Label, int Column, const TBallState& Now, const TBallState& Top) {
+        Label->SetCaption(BallStateText(Now, Top));
+        CentreUnder(Label, Column, StateRow);
+    };
+    show(LabelUniformState, UniformColumn,
+         {std::abs(uniform.Y), std::abs(uniform.V), UniformG(std::abs(uniform.Y))}, uniformTop);
+    show(LabelLayeredState, LayeredColumn,
+         {std::abs(layered.Y), std::abs(layered.V), LayeredG(layered.Y)}, layeredTop);
+    ShapeUniformBall->setAccessibleDescription(BallDistanceText(std::abs(uniform.Y), start)
+                                               + QStringLiteral(" от центра"));
+    ShapeLayeredBall->setAccessibleDescription(BallDistanceText(std::abs(layered.Y), layeredStart)
+                                               + QStringLiteral(" от центра"));
+    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(time / 60))));
 }

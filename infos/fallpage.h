@@ -2,19 +2,25 @@
 #pragma once
 // The page "Падение - сравнение": the ball falling through the main window's
 // uniform planet and through the layered Earth of the density graph, side by
-// side and live, with y(t) and g(r) of both and the numbers of both falls.
-// Nothing of it is built or computed until the page is first shown, and
-// while it is hidden the main window's ticks cost it nothing.
+// side and live, each ball's present state beside it, the table of both
+// falls and of a fall under constant gravity with the facts to quote, and
+// y(t) and g(r) of both planets with their scales and a legend. Nothing of
+// it is built or computed until the page is first shown, and while it is
+// hidden the main window's ticks cost it nothing.
 
-#include "physics/layered_fall.h"
-#include "physics/uniform_fall.h"
+#include "infos/fallpage_text.h"
 #include "plot/fob.h"
 
-#include <QFontMetrics>
+#include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
-#include <QStringList>
+#include <QTimer>
 
 #include <memory>
+
+namespace phys {
+class TTunnelOscillator;
+}
 
 namespace tk {
 class TImage;
@@ -23,17 +29,6 @@ class TRichEdit;
 class TShape;
 class TTabSheet;
 } // namespace tk
-
-class TGravityY;
-
-// Both falls from one start height, as the page shows them.
-struct TFallPair {
-    explicit TFallPair(double StartHeight);
-
-    double StartHeight;
-    phys::TUniformFall Uniform;
-    phys::TLayeredFall Layered;
-};
 
 // One row of the information window's acceleration table.
 struct TTableGravity {
@@ -44,25 +39,37 @@ struct TTableGravity {
 // The rows of the acceleration table, as shipped with the program.
 QList<TTableGravity> AccelerationTable();
 
-// The page's text for both falls: the numbers, in columns at the box's tab
-// stops for text of these metrics, then why they differ.
-QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics);
+// The colours a ball can lie over: the tunnel, the uniform planet, the
+// layered Earth's layers.
+QList<QRgb> PlanetBackgroundColours();
 
 class TFallPage : public QObject {
     Q_OBJECT
 
 public:
-    // The page's falls start where Body starts, and its balls follow Body.
-    TFallPage(tk::TTabSheet* Page, const TGravityY& Body);
+    // The page's falls start where Body starts, and its balls follow Body's
+    // model time.
+    TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body);
     ~TFallPage() override;
+
+    // A ball's state text changes at most this often (ms of wall time), so
+    // that a screen reader is not flooded; the last state always shows.
+    static constexpr int StateInterval = 250;
 
     // The components, created when the page is first shown.
     tk::TImage* ImageTunnels = nullptr;
     tk::TLabel* LabelUniform = nullptr;
     tk::TLabel* LabelLayered = nullptr;
+    tk::TLabel* LabelUniformState = nullptr;
+    tk::TLabel* LabelLayeredState = nullptr;
+    tk::TLabel* LabelCrust = nullptr;
+    tk::TLabel* LabelMantle = nullptr;
+    tk::TLabel* LabelCore = nullptr;
+    tk::TLabel* LabelInnerCore = nullptr;
     tk::TShape* ShapeUniformBall = nullptr;
     tk::TShape* ShapeLayeredBall = nullptr;
     tk::TRichEdit* RichEditFall = nullptr;
+    tk::TImage* ImageLegend = nullptr;
     tk::TImage* ifunMotion = nullptr;
     tk::TShape* ShapeNow = nullptr;
     tk::TImage* ifunGravity = nullptr;
@@ -81,6 +88,7 @@ protected:
 private:
     void Build();
     void BuildView();
+    void BuildLayerNames();
     void BuildGraphs();
     void Follow();
     void ShowFalls();
@@ -88,10 +96,14 @@ private:
     void DrawGravityGraph();
     void PlaceBalls(double Time);
     void PlaceNowMark(double Time);
+    // The balls' state texts now, or as soon as StateInterval allows.
+    void ShowStateSoon();
+    void ShowState();
 
     tk::TTabSheet* FPage;
-    const TGravityY& FBody;
+    const phys::TTunnelOscillator& FBody;
     std::unique_ptr<TFallPair> FFalls;
     TFob FMotionPlot;
-    TFob FGravityPlot;
+    QElapsedTimer FStateShown;
+    QTimer FStateTimer;
 };

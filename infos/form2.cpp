@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/form2.h"
 
-#include "ShapeWithScale/gravityy.h"
 #include "infos/chordpage.h"
 #include "infos/density.h"
 #include "infos/fallpage.h"
 #include "infos/resource_text.h"
+#include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
@@ -119,7 +119,7 @@ tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& T
 
 } // namespace
 
-TForm2::TForm2(const TGravityY& Body, QScreen* Screen)
+TForm2::TForm2(const phys::TTunnelOscillator& Body, QScreen* Screen)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -154,7 +154,7 @@ void TForm2::PlaceOn(QScreen* Screen)
         move(Screen->geometry().topLeft() + QPoint(236, 27));
 }
 
-void TForm2::CreateComponents(const TGravityY& Body)
+void TForm2::CreateComponents(const phys::TTunnelOscillator& Body)
 {
     PageControl1 = new tk::TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -169,7 +169,7 @@ void TForm2::CreateComponents(const TGravityY& Body)
     PageControl1->SetActivePage(TabSheet5);
 }
 
-void TForm2::BuildPages(const TGravityY& Body)
+void TForm2::BuildPages(const phys::TTunnelOscillator& Body)
 {
     TabSheet5 = NewPage("TabSheet5", QStringLiteral("О программе"));
     TabSheet1 = NewPage("TabSheet1", QStringLiteral("Плотность - график"));

@@ -25,14 +25,17 @@ class TTabSheet;
 class QScreen;
 class TChordPage;
 class TFallPage;
-class TGravityY;
+
+namespace phys {
+class TTunnelOscillator;
+}
 
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // Placed on Screen; the fall page follows Body.
-    TForm2(const TGravityY& Body, QScreen* Screen);
+    // Placed on Screen; the fall page follows Body, the main window's swing.
+    TForm2(const phys::TTunnelOscillator& Body, QScreen* Screen);
 
     tk::TPageControl* PageControl1 = nullptr;
     tk::TTabSheet* TabSheet1 = nullptr;
@@ -72,8 +75,8 @@ public:
     static QList<tk::TTextRoom> TextRooms();
 
 private:
-    void CreateComponents(const TGravityY& Body);
-    void BuildPages(const TGravityY& Body);
+    void CreateComponents(const phys::TTunnelOscillator& Body);
+    void BuildPages(const phys::TTunnelOscillator& Body);
     void BuildGraphPage();
     void BuildTextPages();
     void StackGraphPage();

@@ -26,30 +26,30 @@ EOverflow::EOverflow()
 {
 }
 
-double Divide(double numerator, double denominator)
+double Divide(double Numerator, double Denominator)
 {
-    if (denominator == 0.0) {
-        if (numerator == 0.0 || std::isnan(numerator))
+    if (Denominator == 0.0) {
+        if (Numerator == 0.0 || std::isnan(Numerator))
             throw EInvalidOp();
         throw EZeroDivide();
     }
-    return CheckFinite(numerator / denominator);
+    return CheckFinite(Numerator / Denominator);
 }
 
-double Sqrt(double value)
+double Sqrt(double Value)
 {
-    if (value < 0.0)
+    if (Value < 0.0)
         throw EInvalidOp();
-    return CheckFinite(std::sqrt(value));
+    return CheckFinite(std::sqrt(Value));
 }
 
-double CheckFinite(double result)
+double CheckFinite(double Result)
 {
-    if (std::isnan(result))
+    if (std::isnan(Result))
         throw EInvalidOp();
-    if (std::isinf(result))
+    if (std::isinf(Result))
         throw EOverflow();
-    return result;
+    return Result;
 }
 
 } // namespace phys

@@ -44,11 +44,11 @@ public:
 // Each raises the fault the hardware would have trapped. x/0 raises
 // EZeroDivide, 0/0 EInvalidOp, a finite quotient that does not fit a double
 // EOverflow.
-double Divide(double numerator, double denominator);
+double Divide(double Numerator, double Denominator);
 // The square root of a negative number raises EInvalidOp.
-double Sqrt(double value);
+double Sqrt(double Value);
 // Raises EOverflow when an operation on finite operands gave an infinity, and
 // EInvalidOp when it gave a NaN.
-double CheckFinite(double result);
+double CheckFinite(double Result);
 
 } // namespace phys

@@ -24,6 +24,13 @@ double TTunnelOscillator::MaxY() const
     return Divide(FVelocityY0, Omega());
 }
 
+TAmplitudes TTunnelOscillator::Amplitudes() const
+{
+    const double omega = Omega();
+    const double y = Divide(FVelocityY0, omega);
+    return {FVelocityY0, y, CheckFinite(omega * FVelocityY0)};
+}
+
 double TTunnelOscillator::VolumePlanet() const
 {
     return CheckFinite(4 * std::numbers::pi * FRadiusPlanet * FRadiusPlanet * FRadiusPlanet / 3);

@@ -17,6 +17,15 @@ namespace phys {
 // The phase offset that puts the body at the top of its swing at time 0.
 inline constexpr double TopOfSwing = -std::numbers::pi / 2;
 
+// How far the swing reaches, all three from one angular frequency: the speed
+// at the centre (m/s), the displacement (m) and the size of the
+// acceleration (m/s^2) at the top of the swing.
+struct TAmplitudes {
+    double V;
+    double Y;
+    double A;
+};
+
 class TTunnelOscillator {
 public:
     // Model time of the present position, s.
@@ -48,6 +57,10 @@ public:
     // Derived from RoPlanet; the write sets RoPlanet for the present radius.
     double MassPlanet() const;
     void SetMassPlanet(double Value);
+
+    // VelocityY0, MaxY and MaxAccelerationY, with Omega computed once; raises
+    // what MaxY, then MaxAccelerationY would raise.
+    TAmplitudes Amplitudes() const;
 
     // Where the body is at the model time T (s), whatever Time is.
     TMotionState At(double T) const;

@@ -11,7 +11,7 @@ bool FobMathError = false;
 TFob MakeFob(TFobFunction Func, const QString& Title, double X0, double X1, double Y0, double Y1)
 {
     TFob fob;
-    fob.Func = Func;
+    fob.Func = std::move(Func);
     fob.Title = Title;
     fob.X0 = X0;
     fob.X1 = X1;

@@ -6,8 +6,12 @@
 
 #include <QString>
 
-// A plottable function: one Double in, one Double out, no context.
-using TFobFunction = double (*)(double);
+#include <functional>
+
+// A plottable function: one Double in, one Double out. Any callable of that
+// form, so a curve can carry what it plots (a fall, a field) with it rather
+// than through state shared with the drawing.
+using TFobFunction = std::function<double(double)>;
 
 struct TFob {
     double X0 = 0;
@@ -15,7 +19,7 @@ struct TFob {
     double Y0 = 0;
     double Y1 = 0;
     QString Title;
-    TFobFunction Func = nullptr;
+    TFobFunction Func;
 };
 
 // Stores the function, the title and the ranges, each range put in order.

@@ -8,6 +8,7 @@
 
 #include "earth/form1.h"
 #include "infos/form2.h"
+#include "toolkit/richedit.h"
 #include "toolkit/numbers.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/speedbutton.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -41,6 +44,14 @@ void CollectTree(QAccessibleInterface* Node, QList<QAccessibleInterface*>& Nodes
             CollectTree(child, Nodes);
 }
 
+// The line, counted from 0 as laid out on the screen, that holds the caret.
+int CaretLine(const QPlainTextEdit& Text)
+{
+    const QTextCursor caret = Text.textCursor();
+    const QTextLine line = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
+    return caret.block().firstLineNumber() + line.lineNumber();
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -58,6 +69,12 @@ private slots:
     void readoutsAreLabelledByTheirCaptions();
     void shownPageIsTheSelectedTab();
     void windowsAreWindows();
+    void spinEditsAreOneSpinBox_data();
+    void spinEditsAreOneSpinBox();
+    void readOnlyTextKeepsAKeyboardCaret_data();
+    void readOnlyTextKeepsAKeyboardCaret();
+    void tabsLieWhereTheyAreDrawn();
+    void startUpFocusIsFocusable();
 };
 
 void TestAccessibility::controlsHaveRussianNames_data()
@@ -95,8 +112,8 @@ void TestAccessibility::controlsHaveRussianNames_data()
     row("Form1", "SpeedButton1", "Выход (X)", QAccessible::Button);
     row("Form1", "Button1", "Дополнительно", QAccessible::Button);
     // The edits and their spin controls.
-    row("Form1", "EInterval", "Интервал таймера, ×10 мс", QAccessible::EditableText);
-    row("Form1", "ETimeScale", "Модельных секунд за шаг", QAccessible::EditableText);
+    row("Form1", "EInterval", "Интервал таймера, ×10 мс", QAccessible::SpinBox);
+    row("Form1", "ETimeScale", "Модельных секунд за шаг", QAccessible::SpinBox);
     row("Form1", "EHeight", "Начальная высота, км", QAccessible::EditableText);
     row("Form1", "UDInterval", "Интервал таймера, ×10 мс, больше/меньше", QAccessible::SpinBox);
     row("Form1", "UDTimeScale", "Модельных секунд за шаг, больше/меньше", QAccessible::SpinBox);
@@ -164,12 +181,13 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
         Form2->PageControl1->SetActivePageIndex(page);
         check(Form2);
     }
-    // All 35 of the main window, the page control, its 6 pages, their 6
-    // text boxes, 7 pictures, 3 frames, 4 layer names, and the fall page's
-    // 2 balls, its time mark and its 2 planet names; the chord page, its text
-    // box, 3 pictures, 4 balls and the angle mark, 7 labels, the angle's edit
-    // and up-down.
-    QCOMPARE(checked.size(), 35 + 1 + 6 + 6 + 7 + 3 + 4 + 3 + 2 + 1 + 1 + 3 + 5 + 7 + 2);
+    // All 35 of the main window and its picture panel, which holds the
+    // focus; the page control, its 6 pages, their 6 text boxes, 8 pictures,
+    // 3 frames, 8 layer names (the density graph's and the fall page's), and
+    // the fall page's 2 balls, its time mark, its 2 planet names and their
+    // balls' 2 states; the chord page, its text box, 3 pictures, 4 balls and
+    // the angle mark, 7 labels, the angle's edit and up-down.
+    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 3 + 4 + 1 + 1 + 3 + 5 + 7 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
@@ -312,6 +330,121 @@ void TestAccessibility::windowsAreWindows()
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Window(QLatin1String(window)));
         QCOMPARE(accessible->role(), QAccessible::Window);
     }
+}
+
+void TestAccessibility::spinEditsAreOneSpinBox_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("upDown");
+    QTest::newRow("EInterval") << "EInterval" << "UDInterval";
+    QTest::newRow("ETimeScale") << "ETimeScale" << "UDTimeScale";
+}
+
+// An edit with its up-down is one spin box: its text as shown, its value
+// with the up-down's bounds, both moved by the arrows typed in it.
+void TestAccessibility::spinEditsAreOneSpinBox()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, upDown);
+
+    testing::Program program;
+    auto* box = program.Main()->findChild<tk::TEdit*>(edit);
+    auto* arrows = program.Main()->findChild<tk::TUpDown*>(upDown);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(accessible->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(value && text);
+    QCOMPARE(value->minimumValue().toInt(), arrows->Min());
+    QCOMPARE(value->maximumValue().toInt(), arrows->Max());
+    testing::ClickInto(box);
+    for (int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up}) {
+        const int before = value->currentValue().toInt();
+        QTest::keyClick(box, Qt::Key(key));
+        const int step = key == Qt::Key_Up ? arrows->Increment() : -arrows->Increment();
+        QCOMPARE(value->currentValue().toInt(), before + step);
+        QCOMPARE(text->text(0, text->characterCount()), box->Text());
+        QCOMPARE(box->Text(), tk::IntToStr(before + step));
+    }
+    QCOMPARE(QApplication::focusWidget(), box);
+    // The height has no up-down: a plain edit.
+    QAccessibleInterface* height = QAccessible::queryAccessibleInterface(program.Main()->EHeight);
+    QCOMPARE(height->role(), QAccessible::EditableText);
+    QVERIFY(!height->valueInterface());
+}
+
+void TestAccessibility::readOnlyTextKeepsAKeyboardCaret_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("RichEdit1") << "TabSheet2" << "RichEdit1";
+    QTest::newRow("RichEdit2") << "TabSheet3" << "RichEdit2";
+    QTest::newRow("RichEdit3") << "TabSheet4" << "RichEdit3";
+    QTest::newRow("RichEdit4") << "TabSheet5" << "RichEdit4";
+    QTest::newRow("RichEditFall") << "TabSheet6" << "RichEditFall";
+}
+
+// Down moves the caret of a read-only page's text a line at a time, where
+// a screen reader reads it, and the text stays as it was.
+void TestAccessibility::readOnlyTextKeepsAKeyboardCaret()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+
+    testing::Program program;
+    program.Main()->AInfoOpenExecute(qApp);
+    Form2->PageControl1->SetActivePage(Form2->findChild<tk::TTabSheet*>(page));
+    QCoreApplication::processEvents();
+    auto* text = Form2->findChild<tk::TRichEdit*>(box);
+    QVERIFY(text);
+    QVERIFY(text->isVisible());
+    text->setFocus(Qt::TabFocusReason);
+    const QString before = text->toPlainText();
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QAccessibleTextInterface* caret = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QCOMPARE(caret->cursorPosition(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(caret->cursorPosition() > 0);
+    QCOMPARE(caret->cursorPosition(), text->textCursor().position());
+    QCOMPARE(CaretLine(*text), 1);
+    QTest::keyClick(text, Qt::Key_Down);
+    QCOMPARE(CaretLine(*text), 2);
+    QTest::keyClicks(text, QStringLiteral("5 "));
+    QCOMPARE(text->toPlainText(), before);
+}
+
+// Each page's tab, shown or hidden, reports where its tab is drawn: in the
+// strip along the control's left edge, apart from the others.
+void TestAccessibility::tabsLieWhereTheyAreDrawn()
+{
+    testing::Program program;
+    program.Main()->AInfoOpenExecute(qApp);
+    tk::TPageControl* pages = Form2->PageControl1;
+    const QRect strip(pages->mapToGlobal(QPoint(0, 0)), QSize(pages->PageRect().left(), pages->height()));
+    QList<QRect> seen;
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        const QRect tab = QAccessible::queryAccessibleInterface(pages->Pages(i))->rect();
+        QCOMPARE(tab, QRect(pages->mapToGlobal(pages->TabRect(i).topLeft()), pages->TabRect(i).size()));
+        QVERIFY(!tab.isEmpty());
+        QVERIFY2(strip.contains(tab), qPrintable(pages->Pages(i)->Caption()));
+        for (const QRect& other : seen)
+            QVERIFY(!other.intersects(tab));
+        seen.append(tab);
+    }
+}
+
+// At start-up the focus is on the picture panel, which then says it can
+// hold the focus: focused and focusable, with letters still shortcuts.
+void TestAccessibility::startUpFocusIsFocusable()
+{
+    testing::Program program;
+    TForm1* form = program.Main();
+    QCOMPARE(QApplication::focusWidget(), form->Panel1);
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(form->Panel1)->state();
+    QVERIFY(state.focused);
+    QVERIFY(state.focusable);
+    QTest::keyClick(form->Panel1, Qt::Key_P);
+    QCOMPARE(form->BStart->Caption(), QStringLiteral("Пауза"));
 }
 
 QTEST_MAIN(TestAccessibility)

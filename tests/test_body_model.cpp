@@ -58,6 +58,9 @@ private:
 
 void TestBodyModel::defaults()
 {
+    // Beyond the initialisers, what the constructor's setters make, which no
+    // other test sees: the colour 0x640000, the 20 x 20 ellipse, and a shape
+    // not yet placed at its origin.
     TCinematic body(&FParent);
     QCOMPARE(body.parentWidget(), &FParent);
     QCOMPARE(body.Shape(), tk::stEllipse);

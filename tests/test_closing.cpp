@@ -124,6 +124,77 @@ private slots:
         QVERIFY(!f->isVisible());
     }
 
+    // The session's end, its question open or the exit question open: a
+    // second request asks nothing and is refused.
+    void aRequestWhileAskingAsksNothing_data()
+    {
+        QTest::addColumn<TCloseRequest>("request");
+        QTest::addColumn<TCloseRequest>("again");
+        const TCloseRequest close = [](TForm1* form) { form->close(); };
+        const TCloseRequest sessionEnd = [](TForm1* form) { QVERIFY(!form->AgreeToSessionEnd()); };
+        QTest::newRow("close(), then the session's end") << close << sessionEnd;
+        QTest::newRow("the session's end, then close()") << sessionEnd << close;
+        QTest::newRow("the session's end twice") << sessionEnd << sessionEnd;
+    }
+    void aRequestWhileAskingAsksNothing()
+    {
+        QFETCH(TCloseRequest, request);
+        QFETCH(TCloseRequest, again);
+        bool askedTwice = false;
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, [&](QMessageBox* open) {
+            // Were it asked a second time, that question would get OK.
+            testing::SeenBox second;
+            testing::AnswerNextBox(second, testing::ClickButton(QStringLiteral("OK")));
+            again(f);
+            askedTwice = second.shown;
+            testing::ClickButton(QStringLiteral("Cancel"))(open);
+        });
+        request(f);
+        QVERIFY(box.shown);
+        QVERIFY2(!askedTwice, "one question at a time");
+        QVERIFY(f->isVisible());
+        QVERIFY(testing::NoModalOpen());
+    }
+
+    void theSessionsEndRefusedIsCancelled_data()
+    {
+        QTest::addColumn<std::function<void(QMessageBox*)>>("answer");
+        QTest::newRow("Cancel") << testing::ClickButton(QStringLiteral("Cancel"));
+        QTest::newRow("Esc") << testing::PressKey(Qt::Key_Escape);
+    }
+    void theSessionsEndRefusedIsCancelled()
+    {
+        QFETCH(std::function<void(QMessageBox*)>, answer);
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, answer);
+        QVERIFY(!f->AgreeToSessionEnd());
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("Вы уверены, что хотите выйти?"));
+        QVERIFY(f->isVisible());
+        // Nothing agreed is left behind: the next close asks again.
+        testing::SeenBox next;
+        testing::AnswerNextBox(next, testing::ClickButton(QStringLiteral("Cancel")));
+        f->close();
+        QVERIFY(next.shown);
+        QVERIFY(f->isVisible());
+    }
+
+    void theSessionsEndAgreedClosesWithoutAskingAgain()
+    {
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        QVERIFY(f->AgreeToSessionEnd());
+        QVERIFY(box.shown);
+        // The session then closes the window, which asks no more.
+        testing::SeenBox again;
+        testing::AnswerNextBox(again, testing::ClickButton(QStringLiteral("Cancel")));
+        QTimer::singleShot(0, f, [this] { f->close(); });
+        QCOMPARE(testing::RunEventLoop(), 0);
+        QVERIFY(!again.shown);
+        QVERIFY(!f->isVisible());
+    }
+
     void everyRequestAsksAndCancelKeepsTheSimulationRunning_data() { closeRequests(); }
     void everyRequestAsksAndCancelKeepsTheSimulationRunning()
     {

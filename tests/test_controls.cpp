@@ -230,6 +230,23 @@ private slots:
         QCOMPARE(f->GravityY1->DeltaTime(), 43.0);
     }
 
+    // The focus goes to the context menu and comes back: the edit was never
+    // left, so the text typed before stays, to be committed or undone.
+    void aContextMenuIsNoLeavingOfTheEdit()
+    {
+        testing::ClickInto(f->EHeight);
+        testing::TypeInto(f->EHeight, QStringLiteral("1234"));
+        QWidget* menu = testing::OpenContextMenu(f->EHeight);
+        QVERIFY(menu);
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("1234"));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), f->EHeight);
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("1234"));
+        // Still the text committed before the menu is the one Esc brings back.
+        QTest::keyClick(f->EHeight, Qt::Key_Escape);
+        QCOMPARE(f->EHeight->Text(), QStringLiteral("6370"));
+    }
+
     void escapeInTheStartHeightPutsTheSavedTextBack()
     {
         // The saved text is the typed one, not the rounded one the restart shows.

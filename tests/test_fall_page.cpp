@@ -1,20 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information window's page "Падение - сравнение": the two balls of the
 // live view at given model times and start heights, the numbers of its text
-// in the locale's form, a new start height, and how the page follows the main
-// window's ticks while it shows and does nothing while it is hidden.
+// in the locale's form at every start height, the facts it quotes, its
+// graphs' scales and first dots, its colours, the balls' state texts, a new
+// start height, and how the page follows the main window's ticks while it
+// shows and does nothing while it is hidden.
 
 #include "earth/form1.h"
 #include "infos/fallpage.h"
+#include "infos/fallpage_graphs.h"
 #include "infos/form2.h"
+#include "physics/gravity_field.h"
+#include "plot/foblabels.h"
 #include "support/program.h"
+#include "toolkit/colors.h"
 #include "toolkit/image.h"
+#include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
 #include "toolkit/shape.h"
 
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -39,15 +52,15 @@ QPoint BallCentre(tk::TShape* Ball)
     return Ball->geometry().center() - Page()->ImageTunnels->pos() + QPoint(1, 1) / 2;
 }
 
-// The planet's outline rows in the ball's column: where it is black, the
-// first and the last of them its poles.
+// The tunnel's rows in the ball's column: where it is white in the
+// picture, the first and the last of them its poles.
 QPair<int, int> Poles(int Column)
 {
     const QImage& picture = Page()->ImageTunnels->Picture();
     int top = -1;
     int bottom = -1;
     for (int y = 0; y < picture.height(); ++y)
-        if (qGray(picture.pixel(Column - 4, y)) < 60) {
+        if ((picture.pixel(Column, y) | 0xFF000000u) == qRgb(255, 255, 255)) {
             if (top < 0)
                 top = y;
             bottom = y;
@@ -67,7 +80,7 @@ double WayDown(tk::TShape* Ball)
 // there, then one tick of T.
 void RunTo(TForm1* f, double HeightKm, double T)
 {
-    testing::Commit(f->EHeight, QString::number(HeightKm));
+    testing::Commit(f->EHeight, testing::Local(QString::number(HeightKm)));
     QTest::keyClick(f, Qt::Key_P);
     f->GravityY1->SetDeltaTime(T);
     testing::Tick();
@@ -106,7 +119,7 @@ QStringList Cells(const QString& Start)
     return LineStarting(Start).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
 }
 
-// The column a row's cell starts at: tab stops every 48 pixels.
+// The column a row's cell starts at: the page's box sets tab stops every 24 pixels.
 int CellColumn(const QString& Line, int Cell)
 {
     const QFontMetrics metrics = Page()->RichEditFall->fontMetrics();
@@ -116,9 +129,96 @@ int CellColumn(const QString& Line, int Cell)
         if (!part.isEmpty() && cell++ == Cell)
             return column;
         column += metrics.horizontalAdvance(part);
-        column = (column / 48 + 1) * 48;
+        column = (column / 24 + 1) * 24;
     }
     return -1;
+}
+
+
+// The WCAG contrast of two colours.
+double Luminance(QRgb Colour)
+{
+    const auto linear = [](int Channel) {
+        const double c = Channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(Colour)) + 0.7152 * linear(qGreen(Colour)) + 0.0722 * linear(qBlue(Colour));
+}
+double Contrast(QRgb A, QRgb B)
+{
+    const double a = Luminance(A);
+    const double b = Luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A colour as a protanope or a deuteranope sees it (Machado, Oliveira and
+// Fernandes 2009, full dichromacy, on linear RGB), in sRGB 0..255.
+using TMatrix = std::array<std::array<double, 3>, 3>;
+const TMatrix Protanopia{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216},
+                          {-0.003882, -0.048116, 1.051998}}};
+const TMatrix Deuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413},
+                            {-0.011820, 0.042940, 0.968881}}};
+std::array<double, 3> Simulated(QRgb Colour, const TMatrix& M)
+{
+    const auto linear = [](int Channel) {
+        const double c = Channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const std::array<double, 3> rgb{linear(qRed(Colour)), linear(qGreen(Colour)), linear(qBlue(Colour))};
+    std::array<double, 3> seen{};
+    for (int i = 0; i < 3; ++i) {
+        const double c = std::clamp(M[i][0] * rgb[0] + M[i][1] * rgb[1] + M[i][2] * rgb[2], 0.0, 1.0);
+        seen[i] = 255 * (c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+    }
+    return seen;
+}
+double SimulatedDistance(QRgb A, QRgb B, const TMatrix& M)
+{
+    const auto a = Simulated(A, M);
+    const auto b = Simulated(B, M);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+// Whether the picture shows Text with its cell's top-left at At: every
+// pixel the text blackens on white is black there too.
+bool ShowsText(const QImage& Picture, QPoint At, const QString& Text)
+{
+    tk::TImage alone;
+    alone.resize(Picture.size());
+    tk::TCanvas& canvas = *alone.Canvas();
+    canvas.TextOut(At.x(), At.y(), Text);
+    const QImage& expected = alone.Picture();
+    int inked = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (qGray(expected.pixel(x, y)) == 0) {
+                ++inked;
+                if (qGray(Picture.pixel(x, y)) != 0)
+                    return false;
+            }
+    return inked > 0;
+}
+
+// The significant digits of a number text: no sign, separator, exponent or
+// leading zeros.
+int SignificantDigits(QString Text)
+{
+    Text = Text.section(QLatin1Char('E'), 0, 0).remove(QLatin1Char('-')).remove(QLocale::system().decimalPoint());
+    while (Text.startsWith(QLatin1Char('0')))
+        Text.remove(0, 1);
+    return int(Text.size());
+}
+
+bool IsCurveColour(QRgb Pixel)
+{
+    const QRgb opaque = Pixel | 0xFF000000u;
+    return opaque == UniformCurveColour || opaque == LayeredCurveColour;
+}
+
+// The row of the value V (in the plot's units) in a graph H pixels high from Y0 to Y1.
+int RowOf(double V, double Y0, double Y1, int H)
+{
+    return qRound(H - (V - Y0) * H / (Y1 - Y0));
 }
 
 } // namespace
@@ -149,7 +249,7 @@ private slots:
             QVERIFY2(!control->objectName().isEmpty(), qPrintable(control->metaObject()->className()));
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
             QVERIFY(control->isVisible());
-            QVERIFY(Form2->TabSheet6->rect().contains(control->geometry()));
+            QVERIFY2(Form2->TabSheet6->rect().contains(control->geometry()), qPrintable(control->objectName()));
         }
         QCOMPARE(Page()->ImageTunnels->objectName(), QStringLiteral("ImageTunnels"));
         QCOMPARE(Page()->RichEditFall->objectName(), QStringLiteral("RichEditFall"));
@@ -185,9 +285,8 @@ private slots:
         RunTo(f, heightKm, TimeOf(when, heightKm));
         const double uniform = WayDown(Page()->ShapeUniformBall);
         const double layered = WayDown(Page()->ShapeLayeredBall);
-        // A pixel and a half of the 88 from pole to pole: the outline is
-        // drawn smoothed.
-        constexpr double pixel = 1.5 / 88;
+        // A pixel and a half of the 72 from pole to pole.
+        constexpr double pixel = 1.5 / 72;
         if (uniformWay >= 0)
             QVERIFY2(std::abs(uniform - uniformWay) <= pixel, qPrintable(QString::number(uniform)));
         if (layeredWay >= 0)
@@ -205,21 +304,28 @@ private slots:
     {
         OpenThePage();
         const TFallPair falls(f->GravityY1->MaxY());
+        // Under constant gravity from the surface: 2 sqrt(2R/g), sqrt(2gR).
+        const double R = 6370e3;
+        const double g = phys::EarthGravity().Acceleration(R);
         QCOMPARE(Cells("Пролёт"), (QStringList{"Пролёт, мин", Fixed(falls.Uniform.TransitTime() / 60),
-                                                Fixed(falls.Layered.TransitTime() / 60)}));
+                                                Fixed(falls.Layered.TransitTime() / 60),
+                                                Fixed(2 * std::sqrt(2 * R / g) / 60)}));
         QCOMPARE(Cells("Период"), (QStringList{"Период, мин", Fixed(falls.Uniform.Period() / 60),
-                                                Fixed(falls.Layered.Period() / 60)}));
+                                                Fixed(falls.Layered.Period() / 60),
+                                                Fixed(4 * std::sqrt(2 * R / g) / 60)}));
         QCOMPARE(Cells("Скорость"), (QStringList{"Скорость в центре, км/с", Fixed(falls.Uniform.TopSpeed() / 1000),
-                                                  Fixed(falls.Layered.TopSpeed() / 1000)}));
-        // The numbers stand in two columns under their planets' names.
-        const QString header = Page()->RichEditFall->Lines().at(2);
-        QCOMPARE(header.split(QLatin1Char('\t'), Qt::SkipEmptyParts), (QStringList{"Однородная", "Слоистая"}));
-        for (const char* row : {"Пролёт", "Период", "Скорость"})
-            for (int cell : {1, 2})
+                                                  Fixed(falls.Layered.TopSpeed() / 1000),
+                                                  Fixed(std::sqrt(2 * g * R) / 1000)}));
+        // The numbers stand in three columns under their falls' names.
+        const QString header = Page()->RichEditFall->Lines().at(1);
+        QCOMPARE(header.split(QLatin1Char('\t'), Qt::SkipEmptyParts),
+                 (QStringList{"Однородная", "Слоистая", "Пост. g"}));
+        for (const char* row : {"Пролёт", "Период", "Скорость", "g на", "Ср. плотность", "Масса"})
+            for (int cell : {1, 2, 3})
                 QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
         // Pole to pole from the surface: 42.22 min through the uniform planet.
         QVERIFY(LineStarting("Пролёт").contains(testing::Local("42.22")));
-        QVERIFY(!LineStarting("     Шары отпущены с высоты 6370 км:").isEmpty());
+        QVERIFY(!LineStarting("     Шары отпущены без скорости с высоты 6370 км.").isEmpty());
         QVERIFY(Page()->RichEditFall->isReadOnly());
     }
 
@@ -243,7 +349,7 @@ private slots:
         QCOMPARE(Page()->Falls()->StartHeight, heightKm * 1000);
         const phys::TLayeredFall layered(heightKm * 1000);
         QVERIFY(LineStarting("Период") != surfacePeriod);
-        QVERIFY(LineStarting("Период").endsWith(Fixed(layered.Period() / 60)));
+        QCOMPARE(Cells("Период").at(2), Fixed(layered.Period() / 60));
         // The uniform planet's period stays what it was.
         QCOMPARE(Cells("Период").at(1), surfacePeriod.split(QLatin1Char('\t'), Qt::SkipEmptyParts).at(1));
     }
@@ -330,6 +436,296 @@ private slots:
             if (curve.rect().contains(p) && p != QPoint(0, curve.height() - 1))
                 QVERIFY2(qGray(curve.pixel(p)) == 0, qPrintable(QString::number(row.Depth)));
         }
+    }
+
+    void theTextFollowsTheStartHeight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownHeight");
+        QTest::addColumn<QString>("speedUnit");
+        QTest::addColumn<QString>("why");
+        // From the surface, the constant-gravity fall is shown; below, a dash.
+        QTest::newRow("surface") << "6370" << "6370 км" << "км/с" << "до другого полюса";
+        QTest::newRow("mantle") << "3185" << "3185 км" << "км/с" << "до точки напротив";
+        QTest::newRow("outer core") << "2000" << "2000 км" << "км/с" << "до точки напротив";
+        QTest::newRow("inner core") << "1000" << "1000 км" << "км/с" << "внутреннего ядра";
+        QTest::newRow("100 km") << "100" << "100 км" << "м/с" << "внутреннего ядра";
+        QTest::newRow("a fraction") << testing::Local("100.5") << testing::Local("100.5") + " км" << "м/с"
+                                    << "внутреннего ядра";
+        QTest::newRow("1 km") << "1" << "1 км" << "м/с" << "внутреннего ядра";
+        QTest::newRow("half a km") << testing::Local("0.5") << "500 м" << "м/с" << "внутреннего ядра";
+        QTest::newRow("a metre") << testing::Local("0.001") << "1 м" << "м/с" << "внутреннего ядра";
+        QTest::newRow("a millimetre") << "1E-6" << testing::Local("0.001") + " м" << "м/с" << "внутреннего ядра";
+        QTest::newRow("next to nothing") << "1E-300" << "1E-297 м" << "м/с" << "внутреннего ядра";
+        // Below the normal doubles the height holds fewer digits than typed.
+        QTest::newRow("the smallest accepted") << "1E-318" << testing::Local("1.00") + "E-315 м" << "м/с"
+                                               << "внутреннего ядра";
+    }
+    void theTextFollowsTheStartHeight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shownHeight);
+        QFETCH(QString, speedUnit);
+        QFETCH(QString, why);
+        OpenThePage();
+        testing::Commit(f->EHeight, typed);
+        const QString text = Page()->RichEditFall->Lines().join(QLatin1Char('\n'));
+        QCOMPARE(Page()->RichEditFall->Lines().first(),
+                 "     Шары отпущены без скорости с высоты " + shownHeight + ".");
+        QVERIFY2(text.contains(why), qPrintable(text));
+        const bool surface = why == "до другого полюса";
+        // A ball that starts inside the Earth has no other pole to reach.
+        QCOMPARE(text.contains("другого полюса"), surface);
+        if (why == "внутреннего ядра") {
+            // The small swing in the centre's density, 4/3 pi G rho with rho about 17 000.
+            QVERIFY(text.contains(testing::Local("47.67") + " мин"));
+            // Grouped by the locale, whose non-breaking space the box gives back as a space.
+            const QString group = QLocale::system().groupSeparator().replace(QChar(0xA0), QLatin1Char(' '));
+            QVERIFY2(text.contains("17" + group + "000 кг/м³"), qPrintable(text));
+        }
+        // Every speed with three significant digits at least, in one unit.
+        const QStringList speeds = Cells("Скорость");
+        QCOMPARE(speeds.first(), "Скорость в центре, " + speedUnit);
+        const TFallPair& falls = *Page()->Falls();
+        const double divisor = speedUnit == "км/с" ? 1000 : 1;
+        for (const auto& [cell, speed] : {std::pair{1, falls.Uniform.TopSpeed()}, std::pair{2, falls.Layered.TopSpeed()}}) {
+            QVERIFY2(SignificantDigits(speeds.at(cell)) >= 3, qPrintable(speeds.at(cell)));
+            if (speed > 1e-300) {
+                bool read = false;
+                const double shown = QLocale::system().toDouble(speeds.at(cell), &read);
+                QVERIFY2(read, qPrintable(speeds.at(cell)));
+                QVERIFY2(std::abs(shown - speed / divisor) <= 0.005 * speed / divisor, qPrintable(speeds.at(cell)));
+            }
+        }
+        QCOMPARE(text.contains("только для старта с поверхности."), !surface);
+        // All of it shows: the box has no scroll bars.
+        tk::TRichEdit* box = Page()->RichEditFall;
+        int lines = 0;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            lines += block.layout()->lineCount();
+        QVERIFY2(lines * box->fontMetrics().lineSpacing() <= box->viewport()->height(), qPrintable(QString::number(lines)));
+        // The constant-gravity model applies to a start at the surface alone.
+        for (const char* row : {"Пролёт", "Период", "Скорость"})
+            QCOMPARE(Cells(row).at(3) == "-", !surface);
+    }
+
+    void theFactsATeacherQuotes()
+    {
+        OpenThePage();
+        QCOMPARE(Cells("g на поверхности"), (QStringList{"g на поверхности, м/с²", testing::Local("9.80"),
+                                                           testing::Local("9.75"), testing::Local("9.75")}));
+        QCOMPARE(Cells("Ср. плотность"), (QStringList{"Ср. плотность, кг/м³", "5505", "5481", "-"}));
+        QCOMPARE(Cells("Масса"), (QStringList{"Масса, 10²⁴ кг", testing::Local("5.96"), testing::Local("5.93"), "-"}));
+        const QString text = Page()->RichEditFall->Lines().join(QLatin1Char(' '));
+        QVERIFY(text.contains("хранит 9786 кг/м³ с множителем 3/4; с физическим 4/3 это 5505 кг/м³."));
+        QVERIFY(text.contains("пролёт около 38 мин (A. R. Klotz, Am. J. Phys. 83, 231, 2015)"));
+        QVERIFY(text.contains("Пост. g - ускорение " + testing::Local("9.75") + " м/с² всюду к центру, пролёт 2·√(2R/g)."));
+    }
+
+    void theMotionScaleFollowsTheStartHeight_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("top");
+        QTest::newRow("surface") << 6370.0 << "тыс. км" << 8.0;
+        QTest::newRow("1000 km") << 1000.0 << "тыс. км" << 1.2;
+        QTest::newRow("100 km") << 100.0 << "км" << 120.0;
+        QTest::newRow("1 km") << 1.0 << "км" << 1.2;
+        QTest::newRow("a metre") << 0.001 << "м" << 1.2;
+        QTest::newRow("a micrometre") << 1e-9 << "мкм" << 1.2;
+        QTest::newRow("next to nothing") << 1e-300 << "10⁻²⁹⁷ м" << 1.2;
+    }
+    void theMotionScaleFollowsTheStartHeight()
+    {
+        QFETCH(double, heightKm);
+        QFETCH(QString, unit);
+        QFETCH(double, top);
+        OpenThePage();
+        testing::Commit(f->EHeight, testing::Local(QString::number(heightKm)));
+        const TLengthScale scale = MotionScale(heightKm * 1000);
+        QCOMPARE(scale.Name, unit);
+        QVERIFY(std::abs(scale.Top - top) <= 1e-9 * top);
+        // The swing fills most of the graph: its top within the top fifth.
+        QVERIFY(heightKm * 1000 / scale.Unit > 0.6 * scale.Top);
+        const QImage& graph = Page()->ifunMotion->Picture();
+        const int H = graph.height();
+        const QFontMetrics metrics(tk::TFont().QtFont());
+        // The value axis's name at the top, its half-way labels under their lines.
+        const QString name = "y, " + unit;
+        QVERIFY(ShowsText(graph, {(graph.width() - metrics.horizontalAdvance(name)) / 2, 0}, name));
+        QVERIFY(ShowsText(graph, {1, RowOf(top / 2, -top, top, H)}, FobValueLabel(top / 2)));
+        QVERIFY(ShowsText(graph, {1, RowOf(-top / 2, -top, top, H)}, FobValueLabel(-top / 2)));
+        // The time's labels every 20 minutes, left of their lines, along the bottom.
+        const double period = Page()->Falls()->Uniform.Period();
+        for (const double minutes : {20.0, 40.0, 60.0, 80.0}) {
+            const QString label = FobArgumentLabel(minutes);
+            const int column = qRound(minutes * 60 * graph.width() / period);
+            QVERIFY2(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - 12}, label),
+                     qPrintable(label));
+        }
+    }
+
+    void theGravityGraphHasItsScale()
+    {
+        OpenThePage();
+        const QImage& graph = Page()->ifunGravity->Picture();
+        const int H = graph.height();
+        const QFontMetrics metrics(tk::TFont().QtFont());
+        QVERIFY(ShowsText(graph, {(graph.width() - metrics.horizontalAdvance("g, м/с²")) / 2, 0}, "g, м/с²"));
+        for (const double g : {4.0, 8.0})
+            QVERIFY(ShowsText(graph, {1, RowOf(g, 0, 12, H)}, FobValueLabel(g)));
+        for (const double r : {2.0, 4.0, 6.0}) {
+            const QString label = FobArgumentLabel(r);
+            const int column = qRound(r * 1e6 * graph.width() / 6370e3);
+            QVERIFY(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - 12}, label));
+        }
+        // The legend names every line in words.
+        QVERIFY(Page()->ImageLegend->isVisible());
+        QCOMPARE(Page()->ImageLegend->accessibleName(), FallLegendText());
+    }
+
+    void eachCurveStartsWhereItsFallStarts_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::newRow("surface") << 6370.0;
+        QTest::newRow("1000 km") << 1000.0;
+        QTest::newRow("100 km") << 100.0;
+        QTest::newRow("1 km") << 1.0;
+        QTest::newRow("a metre") << 0.001;
+    }
+    void eachCurveStartsWhereItsFallStarts()
+    {
+        QFETCH(double, heightKm);
+        OpenThePage();
+        testing::Commit(f->EHeight, testing::Local(QString::number(heightKm)));
+        const TLengthScale scale = MotionScale(heightKm * 1000);
+        const QImage& graph = Page()->ifunMotion->Picture();
+        const int startRow = RowOf(heightKm * 1000 / scale.Unit, -scale.Top, scale.Top, graph.height());
+        // The first column's dots: both falls start at rest at the top of their swing.
+        QList<int> rows;
+        for (int y = 0; y < graph.height(); ++y)
+            if (IsCurveColour(graph.pixel(0, y)))
+                rows << y;
+        QCOMPARE(rows, QList<int>{startRow});
+        QVERIFY(IsCurveColour(graph.pixel(1, startRow)) || IsCurveColour(graph.pixel(1, startRow + 1)));
+    }
+
+    void coloursStandOutForEveryReader()
+    {
+        OpenThePage();
+        // The balls and the mark are drawn in the colours measured here.
+        for (tk::TShape* mark : {Page()->ShapeUniformBall, Page()->ShapeLayeredBall})
+            QCOMPARE(mark->BrushColor(), tk::FromQColor(QColor(BallColour)));
+        QCOMPARE(Page()->ShapeNow->BrushColor(), tk::FromQColor(QColor(MarkColour)));
+        // 3 : 1 at least against all they pass over.
+        for (const QRgb behind : PlanetBackgroundColours())
+            QVERIFY2(Contrast(BallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+        for (const QRgb behind : GraphBackgroundColours())
+            QVERIFY2(Contrast(MarkColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+        // The planets are painted in the colours measured: every pixel
+        // beside the tunnel, where a ball's rim lies, is one of them or the outline.
+        const QImage& view = Page()->ImageTunnels->Picture();
+        const QList<QRgb> behind = PlanetBackgroundColours();
+        for (tk::TShape* ball : {Page()->ShapeUniformBall, Page()->ShapeLayeredBall}) {
+            const int column = ball->geometry().center().x() - Page()->ImageTunnels->x() + 4;
+            int painted = 0;
+            for (int y = 0; y < view.height(); ++y)
+                painted += behind.contains(view.pixel(column, y) | 0xFF000000u);
+            QVERIFY(painted > 60);
+        }
+        // The two curves and the mark stay apart when red and green are not told apart.
+        for (const TMatrix* vision : {&Protanopia, &Deuteranopia})
+            for (const auto& [a, b] : {std::pair{UniformCurveColour, LayeredCurveColour},
+                                       std::pair{UniformCurveColour, MarkColour},
+                                       std::pair{LayeredCurveColour, MarkColour}})
+                QVERIFY(SimulatedDistance(a, b, *vision) >= 100);
+        // The graphs draw their curves in them.
+        int uniform = 0;
+        int layered = 0;
+        const QImage& graph = Page()->ifunMotion->Picture();
+        for (int y = 0; y < graph.height(); ++y)
+            for (int x = 0; x < graph.width(); ++x) {
+                uniform += (graph.pixel(x, y) | 0xFF000000u) == UniformCurveColour;
+                layered += (graph.pixel(x, y) | 0xFF000000u) == LayeredCurveColour;
+            }
+        QVERIFY(uniform > graph.width() / 2 && layered > graph.width() / 2);
+    }
+
+    void eachBallShowsItsState_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("uniformState");
+        // At the start: the start height, at rest, the pull there.
+        QTest::newRow("surface, start") << 6370.0 << "0"
+                                        << "6370 км · " + testing::Local("0.00") + " км/с\n" + testing::Local("9.80") + " м/с²";
+        // Through the centre: no pull, the top speed.
+        QTest::newRow("surface, centre") << 6370.0 << "uniform quarter"
+                                         << "0 км · " + testing::Local("7.90") + " км/с\n" + testing::Local("0.00") + " м/с²";
+        QTest::newRow("a metre, start") << 0.001 << "0"
+                                        << testing::Local("1.00") + " м · " + testing::Local("0.00000") + " м/с\n"
+                                               + testing::Local("1.54") + "E-6 м/с²";
+        // In exponent form, each state still within its planet's half.
+        QTest::newRow("the smallest accepted, start") << 1e-318 << "0"
+                                                      << testing::Local("1.00") + "E-315 м · 0 м/с\n"
+                                                             + testing::Local("1.54") + "E-321 м/с²";
+    }
+    void eachBallShowsItsState()
+    {
+        QFETCH(double, heightKm);
+        QFETCH(QString, when);
+        QFETCH(QString, uniformState);
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        RunTo(f, heightKm, TimeOf(when, heightKm));
+        // A few times a second at most; the last state shows once the motion stops.
+        QTRY_COMPARE(Page()->LabelUniformState->Caption(), uniformState);
+        // A screen reader hears the distance as the label shows it.
+        QCOMPARE(Page()->ShapeUniformBall->accessibleDescription(), uniformState.section(" · ", 0, 0) + " от центра");
+        QVERIFY(Page()->LabelLayeredState->isVisible());
+        // At the start the layered ball feels a pull too, however close to the centre.
+        if (when == "0")
+            QVERIFY2(!Page()->LabelLayeredState->Caption().section('\n', 1).startsWith(testing::Local("0.00")),
+                     qPrintable(Page()->LabelLayeredState->Caption()));
+        QVERIFY(Page()->LabelLayeredState->geometry().left() > Page()->LabelUniformState->geometry().right());
+    }
+
+    void theLastStateShowsAfterABurstOfTicks()
+    {
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        QTest::keyClick(f, Qt::Key_P);
+        testing::Tick(25);
+        QTest::keyClick(f, Qt::Key_P);
+        const TFallPair& falls = *Page()->Falls();
+        const phys::TMotionState now = falls.Layered.At(f->GravityY1->Time());
+        const QString distance = QString::number(qRound(std::abs(now.Y) / 1000)) + " км · ";
+        QTRY_VERIFY2(Page()->LabelLayeredState->Caption().startsWith(distance),
+                     qPrintable(Page()->LabelLayeredState->Caption()));
+        QVERIFY(Page()->LabelLayeredState->Caption().contains(Fixed(std::abs(now.V) / 1000) + " км/с"));
+    }
+
+    void theTimeMarkStaysOnTheGraph_data()
+    {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<double>("phase");
+        // The last 0.3 % of a period rounds to the column past the graph.
+        QTest::newRow("first, at its end") << 0 << 0.999;
+        QTest::newRow("first, in its last 0.3 %") << 0 << 0.9975;
+        QTest::newRow("second, at its end") << 1 << 0.9995;
+        QTest::newRow("tenth, at its end") << 9 << 0.999;
+    }
+    void theTimeMarkStaysOnTheGraph()
+    {
+        QFETCH(int, periods);
+        QFETCH(double, phase);
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        const double period = TFallPair(6370e3).Uniform.Period();
+        RunTo(f, 6370, (periods + phase) * period);
+        const QRect graph = Page()->ifunMotion->geometry();
+        QVERIFY2(graph.contains(Page()->ShapeNow->geometry()), qPrintable(QString::number(Page()->ShapeNow->x())));
+        QCOMPARE(Page()->ShapeNow->x(), graph.right());
     }
 };
 

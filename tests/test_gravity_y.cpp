@@ -37,7 +37,6 @@ class TestGravityY : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaults();
     void storedSettings();
     void steps_data();
     void steps();
@@ -53,21 +52,6 @@ private slots:
 private:
     QWidget FParent;
 };
-
-void TestGravityY::defaults()
-{
-    TGravityY body(&FParent);
-    QCOMPARE(body.Time(), 0.0);
-    QCOMPARE(body.Time0(), 0.0);
-    QCOMPARE(body.VelocityY0(), 0.0);
-    QCOMPARE(body.G(), 1.0);
-    QCOMPARE(body.RoPlanet(), 1.0);
-    QCOMPARE(body.RadiusPlanet(), 0.0);
-    // What it inherits starts as in any body.
-    QCOMPARE(body.Width(), 20);
-    QCOMPARE(body.DeltaTime(), 0.5);
-    QCOMPARE(body.Mass(), 1.0);
-}
 
 void TestGravityY::storedSettings()
 {

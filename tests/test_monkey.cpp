@@ -87,7 +87,7 @@ void TestMonkey::randomEventsKeepTheInvariants()
     qInstallMessageHandler(QtTestsHandler);
     qInfo("monkey: %d events in %.1f s, %d program restarts, %d direct ticks, %d timer ticks, "
           "%d activations that timed out",
-          monkey.EventsSent(), clock.elapsed() / 1000.0, restarts, monkey.DirectTicks(), monkey.TimerTicks(),
+          monkey.EventsSent(), double(clock.elapsed()) / 1000.0, restarts, monkey.DirectTicks(), monkey.TimerTicks(),
           monkey.ActivationTimeouts());
     qInfo("monkey: events by kind: %s", qPrintable(Counts(monkey.Events())));
     qInfo("monkey: %d boxes answered: %s", Sum(monkey.Boxes()), qPrintable(Counts(monkey.Boxes())));

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function plot: the plot description and its safe evaluation, the grid
-// with its running sums, the dotted curve with math errors contained, the
-// label texts, and the picture canvas the drawing relies on.
+// with its running sums, the dotted curve with math errors contained, a
+// curve that carries its own state, the scale at chosen steps, the label
+// texts, and the picture canvas the drawing relies on.
 
 #include "plot/fob.h"
 #include "plot/fobdraw.h"
 #include "plot/foblabels.h"
+#include "plot/fobscale.h"
 #include "toolkit/errors.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
@@ -118,7 +120,9 @@ QString InLocale(QString text)
 
 } // namespace
 
-Q_DECLARE_METATYPE(TFobFunction)
+// The table columns hold plain functions; the plot takes any callable.
+using TPlainFunction = double (*)(double);
+Q_DECLARE_METATYPE(TPlainFunction)
 
 class TestPlot : public QObject {
     Q_OBJECT
@@ -147,6 +151,11 @@ private slots:
     void dotsFarOutsideAreLeftOut_data();
     void dotsFarOutsideAreLeftOut();
     void titleIsCentredOnWhite();
+    void aCallableWithStatePlotsAsAPlainFunction_data();
+    void aCallableWithStatePlotsAsAPlainFunction();
+    void scaleLinesAtEveryHalfStep_data();
+    void scaleLinesAtEveryHalfStep();
+    void scaleLabelsBesideTheirLines();
 
     void labelTexts_data();
     void labelTexts();
@@ -181,7 +190,8 @@ void TestPlot::makeFobPutsRangesInOrder()
     const TFob fob = MakeFob(Identity, QStringLiteral("t"), given[0], given[1], given[2], given[3]);
     QCOMPARE((QList<double>{fob.X0, fob.X1, fob.Y0, fob.Y1}), ordered);
     QCOMPARE(fob.Title, QStringLiteral("t"));
-    QVERIFY(fob.Func == &Identity);
+    QVERIFY(fob.Func.target<TPlainFunction>());
+    QVERIFY(*fob.Func.target<TPlainFunction>() == &Identity);
 }
 
 void TestPlot::fobValueIsZeroAtAndBeyondTheEnds()
@@ -197,7 +207,7 @@ void TestPlot::fobValueIsZeroAtAndBeyondTheEnds()
 
 void TestPlot::mathErrorsGiveTheValueAboveTheTop_data()
 {
-    QTest::addColumn<TFobFunction>("func");
+    QTest::addColumn<TPlainFunction>("func");
     QTest::newRow("checked division by zero") << &CheckedDivision;
     QTest::newRow("checked root of a negative") << &CheckedRoot;
     QTest::newRow("checked overflow") << &CheckedOverflow;
@@ -207,7 +217,7 @@ void TestPlot::mathErrorsGiveTheValueAboveTheTop_data()
 
 void TestPlot::mathErrorsGiveTheValueAboveTheTop()
 {
-    QFETCH(TFobFunction, func);
+    QFETCH(TPlainFunction, func);
     const TFob fob = MakeFob(func, QString(), 0, 10, -2, 7);
     FobMathError = false;
     QCOMPARE(FobValue(fob, 6), 10.0);
@@ -221,14 +231,14 @@ void TestPlot::mathErrorsGiveTheValueAboveTheTop()
 
 void TestPlot::otherErrorsPassOn_data()
 {
-    QTest::addColumn<TFobFunction>("func");
+    QTest::addColumn<TPlainFunction>("func");
     QTest::newRow("standard exception") << &NotAMathError;
     QTest::newRow("conversion error") << &ConversionError;
 }
 
 void TestPlot::otherErrorsPassOn()
 {
-    QFETCH(TFobFunction, func);
+    QFETCH(TPlainFunction, func);
     const TFob fob = MakeFob(func, QString(), 0, 10, 0, 1);
     FobMathError = false;
     bool passedOn = false;
@@ -395,7 +405,7 @@ void TestPlot::emptyRangeDrawsWithScaleOne()
 
 void TestPlot::curveGoesOnAfterMathErrors_data()
 {
-    QTest::addColumn<TFobFunction>("func");
+    QTest::addColumn<TPlainFunction>("func");
     QTest::newRow("checked division by zero") << &CheckedDivision;
     QTest::newRow("checked root of a negative") << &CheckedRoot;
     QTest::newRow("unchecked division by zero") << &UncheckedDivision;
@@ -404,7 +414,7 @@ void TestPlot::curveGoesOnAfterMathErrors_data()
 
 void TestPlot::curveGoesOnAfterMathErrors()
 {
-    QFETCH(TFobFunction, func);
+    QFETCH(TPlainFunction, func);
     // 40 columns for 0..10, 20 rows for 0..50: ky = 0.4 < 0.5, so an error
     // dot (value 51) lands on the top row.
     tk::TImage picture;
@@ -505,6 +515,107 @@ void TestPlot::titleIsCentredOnWhite()
                 ink = true;
             }
     QVERIFY(ink);
+}
+
+void TestPlot::aCallableWithStatePlotsAsAPlainFunction_data()
+{
+    QTest::addColumn<TPlainFunction>("func");
+    QTest::addColumn<double>("slope");
+    QTest::newRow("identity") << &Identity << 1.0;
+    QTest::newRow("counted, twice the argument") << &Counted << 2.0;
+}
+
+void TestPlot::aCallableWithStatePlotsAsAPlainFunction()
+{
+    QFETCH(TPlainFunction, func);
+    QFETCH(double, slope);
+    // The same line, once through a plain function, once through a lambda
+    // that holds its slope and counts its calls.
+    tk::TImage plain;
+    tk::TImage carried;
+    plain.resize(60, 40);
+    carried.resize(60, 40);
+    DrawFobCurve(MakeFob(func, QStringLiteral("f"), 0, 10, 0, 20), &plain);
+    int calls = 0;
+    DrawFobCurve(MakeFob([slope, &calls](double X) { ++calls; return slope * X; }, QStringLiteral("f"), 0, 10, 0, 20),
+                 &carried);
+    QCOMPARE(carried.Picture(), plain.Picture());
+    // Every column inside the range, none at its ends.
+    QCOMPARE(calls, 59);
+}
+
+void TestPlot::scaleLinesAtEveryHalfStep_data()
+{
+    QTest::addColumn<QList<double>>("range");  // X0, X1, Y0, Y1
+    QTest::addColumn<QList<double>>("steps");  // argument, value
+    QTest::addColumn<QList<int>>("grayColumns");
+    QTest::addColumn<QList<int>>("silverColumns");
+    QTest::addColumn<QList<int>>("grayRows");
+    QTest::addColumn<QList<int>>("silverRows");
+    // 170 x 100 pixels; halves round to even, as everywhere in the plot.
+    QTest::newRow("minutes of a period, a symmetric swing")
+        << QList<double>{0, 5066.5, -8, 8} << QList<double>{1200, 4}
+        << QList<int>{0, 40, 81, 121, 161} << QList<int>{20, 60, 101, 141}
+        << QList<int>{0, 25, 50, 75, 100} << QList<int>{12, 38, 62, 88};
+    QTest::newRow("a range from a multiple of half a step")
+        << QList<double>{1, 9, 3, 13} << QList<double>{2, 4}
+        << QList<int>{21, 64, 106, 149} << QList<int>{0, 42, 85, 128, 170}
+        << QList<int>{90, 50, 10} << QList<int>{70, 30};
+}
+
+void TestPlot::scaleLinesAtEveryHalfStep()
+{
+    QFETCH(QList<double>, range);
+    QFETCH(QList<double>, steps);
+    QFETCH(QList<int>, grayColumns);
+    QFETCH(QList<int>, silverColumns);
+    QFETCH(QList<int>, grayRows);
+    QFETCH(QList<int>, silverRows);
+    tk::TImage picture;
+    picture.resize(170, 100);
+    const TFob fob = MakeFob(Identity, QString(), range[0], range[1], range[2], range[3]);
+    DrawFobScaleLines(fob, &picture, {steps[0], 1}, {steps[1], 1});
+    // A row and a column that no line crosses and no label reaches.
+    const int freeRow = 45;
+    const int freeColumn = 166;
+    for (int x = 0; x < 170; ++x) {
+        const QRgb pixel = PixelOf(picture, x, freeRow);
+        QCOMPARE(pixel, grayColumns.contains(x) ? Gray : silverColumns.contains(x) ? Silver : White);
+    }
+    for (int y = 0; y < 100; ++y) {
+        const QRgb pixel = PixelOf(picture, freeColumn, y);
+        QCOMPARE(pixel, grayRows.contains(y) ? Gray : silverRows.contains(y) ? Silver : White);
+    }
+}
+
+void TestPlot::scaleLabelsBesideTheirLines()
+{
+    tk::TImage picture;
+    picture.resize(170, 100);
+    // Minutes and thousands of km, as the fall page plots them.
+    DrawFobScale(MakeFob(Identity, QString(), 0, 5066.5, -8e6, 8e6), &picture, {1200, 60}, {4e6, 1e6});
+    tk::TImage expected;
+    expected.resize(170, 100);
+    tk::TCanvas& canvas = *expected.Canvas();
+    const int labelRow = 100 + canvas.Font().Height() - 1;
+    // The argument's labels left of their lines (none at the left edge), the
+    // value's under theirs (none at the top), on white over the lines.
+    for (const auto& [column, text] : {std::pair{40, FobArgumentLabel(20)}, std::pair{81, FobArgumentLabel(40)},
+                                       std::pair{121, FobArgumentLabel(60)}, std::pair{161, FobArgumentLabel(80)}})
+        canvas.TextOut(column - 2 - canvas.TextWidth(text), labelRow, text);
+    for (const auto& [row, text] : {std::pair{25, FobValueLabel(4)}, std::pair{50, FobValueLabel(0)},
+                                    std::pair{75, FobValueLabel(-4)}, std::pair{100, FobValueLabel(-8)}})
+        canvas.TextOut(1, row, text);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 170; ++x)
+            if (PixelOf(expected, x, y) == Black)
+                QVERIFY2(PixelOf(picture, x, y) == Black, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    QCOMPARE(FobArgumentLabel(20), InLocale(QStringLiteral("20,0")));
+    QCOMPARE(FobValueLabel(-4), InLocale(QStringLiteral("-4,0")));
+    // No label at the top line, 8.
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 30; ++x)
+            QVERIFY(PixelOf(picture, x, y) != Black);
 }
 
 void TestPlot::labelTexts_data()

@@ -248,6 +248,28 @@ private slots:
         QVERIFY(Form2->isVisible());
     }
 
+    // The letters belong to an open menu (its entries' keys): "Быстро" and
+    // the start wait until it is closed.
+    void noShortcutActsWhileAContextMenuIsOpen()
+    {
+        testing::ClickInto(f->EHeight);
+        QWidget* menu = testing::OpenContextMenu(f->EHeight);
+        QVERIFY(menu);
+        const int interval = f->UDInterval->Position();
+        const int timeScale = f->UDTimeScale->Position();
+        QTest::keyClick(menu, 'f');
+        QCOMPARE(f->UDInterval->Position(), interval);
+        QCOMPARE(f->UDTimeScale->Position(), timeScale);
+        QTest::keyClick(menu, 'p');
+        QVERIFY(!f->Running());
+        if (QApplication::activePopupWidget())
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        // With the menu gone, P acts again.
+        QTest::keyClick(f->EHeight, 'p');
+        QVERIFY(f->Running());
+    }
+
     void noShortcutActsWhileAModalBoxIsOpen()
     {
         ActionLog log;

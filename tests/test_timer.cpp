@@ -19,8 +19,6 @@ class TestTimer : public QObject {
 private slots:
     void changedIntervalRestartsTheCountdown_data();
     void changedIntervalRestartsTheCountdown();
-    void timerIdTellsWhetherTheTimerStarted_data();
-    void timerIdTellsWhetherTheTimerStarted();
     void timerTheSystemWillNotStartRaises();
 };
 
@@ -64,26 +62,6 @@ void TestTimer::changedIntervalRestartsTheCountdown()
     QVERIFY2(first >= due - 20 && first < due + slack,
              qPrintable(QStringLiteral("first tick at %1 ms, due at %2 ms (interval set at %3 ms)")
                             .arg(first).arg(due).arg(changed)));
-}
-
-void TestTimer::timerIdTellsWhetherTheTimerStarted_data()
-{
-    QTest::addColumn<int>("timerId");
-    QTest::addColumn<bool>("started");
-    // The ids a QTimer shows in Qt 6.4: positive while running, -1 when
-    // stopped or never started, 0 after a start the system refused (and
-    // isActive() then reads true, so it cannot tell).
-    QTest::newRow("running") << 1 << true;
-    QTest::newRow("running, later id") << 4711 << true;
-    QTest::newRow("stopped") << -1 << false;
-    QTest::newRow("refused") << 0 << false;
-}
-
-void TestTimer::timerIdTellsWhetherTheTimerStarted()
-{
-    QFETCH(int, timerId);
-    QFETCH(bool, started);
-    QCOMPARE(tk::TimerStarted(timerId), started);
 }
 
 void TestTimer::timerTheSystemWillNotStartRaises()

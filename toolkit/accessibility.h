@@ -5,9 +5,13 @@
 // text and value, so a readout can carry a name of its own ("Смещение, км")
 // and still be read out; an up-down is a spin box with a value and
 // increase/decrease actions; pictures, shapes, panels, bevels and pages get
-// the roles they play. Names and descriptions themselves are set by each
-// window on its controls (setAccessibleName/setAccessibleDescription).
-// The start-up installs the interfaces, before any control exists.
+// the roles they play; an edit with its up-down is one spin box; a page's
+// tab lies where it is drawn (toolkit/accessible_controls.h). Names and
+// descriptions themselves are set by each window on its controls
+// (setAccessibleName/setAccessibleDescription). The news of what changes
+// goes out at a pace a screen reader keeps up with (toolkit/accessible_pace.h),
+// and what a command did is announced (toolkit/announcement.h). The start-up
+// installs all this, before any control exists.
 
 class QString;
 class QWidget;

@@ -128,6 +128,14 @@ bool TShortcutRouter::eventFilter(QObject* Watched, QEvent* Event)
     // the control as usual.
     if (Event->type() != QEvent::ShortcutOverride || !Watched->isWidgetType() || !Routing())
         return false;
+    // Qt matches application shortcuts only while one of the program's
+    // windows is active. A bare X server (a kiosk, no window manager) sends
+    // the keys to the window under the pointer and never makes it active;
+    // the window typed into is made the active one, and the shortcut map
+    // then matches the key as anywhere else.
+    QWidget* typedInto = static_cast<QWidget*>(Watched)->window();
+    if (!QApplication::activeWindow() && typedInto->isVisible())
+        QApplication::setActiveWindow(typedInto);
     auto* key = static_cast<QKeyEvent*>(Event);
     key->ignore();
     return true;

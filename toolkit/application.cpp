@@ -16,9 +16,9 @@ QString& Title()
 
 } // namespace
 
-void SetApplicationTitle(const QString& title)
+void SetApplicationTitle(const QString& Value)
 {
-    Title() = title;
+    Title() = Value;
 }
 
 QString ApplicationTitle()
@@ -26,26 +26,26 @@ QString ApplicationTitle()
     return Title();
 }
 
-QString ErrorBoxText(const QString& message)
+QString ErrorBoxText(const QString& Message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    if (!Message.isEmpty() && Message.back() > QLatin1Char('.'))
+        return Message + QLatin1Char('.');
+    return Message;
 }
 
-void ShowErrorBox(const QString& message)
+void ShowErrorBox(const QString& Message)
 {
     ShowCentredBox({.Name = QStringLiteral("ErrorBox"),
                     .Icon = QMessageBox::Critical,
                     .Caption = ApplicationTitle(),
-                    .Text = ErrorBoxText(message),
+                    .Text = ErrorBoxText(Message),
                     .Buttons = {QStringLiteral("OK")}});
 }
 
-void Guarded(const std::function<void()>& handler)
+void Guarded(const std::function<void()>& Handler)
 {
     try {
-        handler();
+        Handler();
     } catch (const Exception& error) {
         ShowErrorBox(error.Message());
     } catch (const std::exception& error) {

@@ -12,18 +12,18 @@ class QWidget;
 
 namespace tk {
 
-void SetApplicationTitle(const QString& title);
+void SetApplicationTitle(const QString& Value);
 QString ApplicationTitle();
 
 // The text the error box shows for a message: a full stop is appended when
 // the last character has a higher code than the full stop.
-QString ErrorBoxText(const QString& message);
+QString ErrorBoxText(const QString& Message);
 
 // Shows the modal error box (application title, error icon, one "OK").
-void ShowErrorBox(const QString& message);
+void ShowErrorBox(const QString& Message);
 
 // Runs a handler the user triggered; an error escaping it ends the handler
 // there and is shown in the error box. Every event binding goes through this.
-void Guarded(const std::function<void()>& handler);
+void Guarded(const std::function<void()>& Handler);
 
 } // namespace tk

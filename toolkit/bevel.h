@@ -2,6 +2,9 @@
 #pragma once
 // A bevel that draws only a groove along its bottom edge, to split a panel
 // into groups. It paints nothing else and lets the mouse through.
+//
+// Not a QFrame line: the style draws that where and how it likes; the
+// design's groove is the bevel's two bottom rows, drawn by DrawBottomGroove.
 
 #include <QWidget>
 

@@ -2,6 +2,11 @@
 #pragma once
 // A push button: takes the focus by Tab and by click; Space or Enter on the
 // focused button clicks it. The click runs OnClick with the button as sender.
+//
+// What QPushButton lacks: OnClick with the button as sender, run through the
+// error box (tk::Guarded), and a caption that stays sharp in the bitmap font
+// on a scaled screen. Caption and SetCaption are the design's names for text
+// and setText.
 
 #include <QPushButton>
 #include <functional>

@@ -2,8 +2,13 @@
 #include "toolkit/centredbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -19,8 +24,8 @@ class TScreenCentredBox : public QMessageBox {
     Q_OBJECT
 
 public:
-    TScreenCentredBox(QMessageBox::Icon Icon, const QString& Title, const QString& Text)
-        : QMessageBox(Icon, Title, Text, QMessageBox::NoButton, OwnerWindow(),
+    TScreenCentredBox(QMessageBox::Icon Kind, const QString& Title, const QString& Text)
+        : QMessageBox(Kind, Title, Text, QMessageBox::NoButton, OwnerWindow(),
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     {
@@ -37,6 +42,39 @@ protected:
         move(place.topLeft());
     }
 };
+
+// Where Qt draws the title bar itself (Wayland without the compositor's
+// decorations), it centres the caption over the whole bar and clips it
+// between the window icon and the three buttons, so that a caption wider
+// than that gap loses both its ends. The box is made wide enough for its
+// caption, within the screen, and the caption elided where even that is too
+// narrow. The title bar's caption is 14 pixels high, in the program's font.
+constexpr int kQtTitleBarPixelSize = 14;
+// 3 + 5 + 22 + 5 pixels at the left (frame, icon), 3 * 22 + 2 * 5 + 8 + 5 at
+// the right (buttons), the caption centred: twice the larger side.
+constexpr int kQtTitleBarReserve = 2 * 89;
+
+bool QtDrawsTheTitleBar()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void FitCaptionToQtTitleBar(QMessageBox& Box)
+{
+    QFont font = Box.font();
+    font.setPixelSize(kQtTitleBarPixelSize);
+    const QFontMetrics metrics(font);
+    const QScreen* screen = Box.screen();
+    const int widest = (screen ? screen->availableGeometry().width() : 1024) - kQtTitleBarReserve;
+    const int needed = metrics.horizontalAdvance(Box.windowTitle());
+    if (needed > widest)
+        Box.setWindowTitle(metrics.elidedText(Box.windowTitle(), Qt::ElideRight, widest));
+    // QMessageBox sizes itself from its layout: a strut as wide as the
+    // caption needs widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(Box.layout()))
+        grid->addItem(new QSpacerItem(std::min(needed, widest) + kQtTitleBarReserve, 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
 
 // A lone button stands where the platform puts an OK. Several share one
 // role: every platform's button layout keeps such buttons in the order they
@@ -64,6 +102,8 @@ int ShowCentredBox(const TBoxContent& Content)
     const QList<QPushButton*> buttons = AddButtons(box, Content.Buttons);
     if (Content.Arrange)
         Content.Arrange(box);
+    if (QtDrawsTheTitleBar())
+        FitCaptionToQtTitleBar(box);
     box.exec();
     const qsizetype clicked = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return int(clicked >= 0 ? clicked : buttons.size() - 1);

@@ -4,6 +4,9 @@
 // in the low byte, green in the second and blue in the third. Negative values
 // refer to a system colour (its index in the low byte); they are resolved
 // against the application palette when a colour is drawn.
+//
+// QColor stores neither form: the stored settings and the plot write colours
+// as these integers, and a system colour follows the palette when it is drawn.
 
 #include <QColor>
 #include <cstdint>

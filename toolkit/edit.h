@@ -6,6 +6,11 @@
 // comes and goes. OnKeyPress runs for every character key (Enter as 13, Esc
 // as 27, Backspace as 8) before the edit handles it; a handler that sets the
 // key to 0 swallows it, otherwise the edit still receives it.
+//
+// What QLineEdit lacks: focus events that tell a move between controls from
+// the window or a popup coming and going (Qt's carry only a reason), and the
+// character-wise key event that can swallow a key. Text and SetText are the
+// design's names for text and setText.
 
 #include <QLineEdit>
 #include <functional>

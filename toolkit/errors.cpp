@@ -5,9 +5,9 @@
 
 namespace tk {
 
-Exception::Exception(QString message)
-    : phys::Exception(message.toStdString())
-    , FMessage(std::move(message))
+Exception::Exception(QString Text)
+    : phys::Exception(Text.toStdString())
+    , FMessage(std::move(Text))
 {
 }
 

@@ -23,7 +23,7 @@ using phys::Sqrt;
 // An error raised by the toolkit, its message kept as the error box shows it.
 class Exception : public phys::Exception {
 public:
-    explicit Exception(QString message);
+    explicit Exception(QString Text);
     const QString& Message() const { return FMessage; }
 
 private:

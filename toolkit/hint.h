@@ -3,6 +3,10 @@
 // The hint properties that controls of the stored design carry: the hint is
 // the control's tool tip, shown while ShowHint is true. A control mixes this
 // in beside QWidget and passes itself.
+//
+// Qt has the tool tip alone. This adds the design's switch for it and keeps
+// ParentShowHint, so that the stored settings are written as the design
+// names them; otherwise it is setToolTip.
 
 #include <QString>
 

@@ -3,6 +3,8 @@
 // The picture control and its drawing canvas. The control shows a bitmap at
 // its top-left corner; the canvas draws into that bitmap pixel-exactly (no
 // antialiasing), so what a drawing routine puts there can be read back.
+// QPainter has no pen position, draws line ends and antialiases; a QLabel
+// with a pixmap has no canvas, and leaves no colour out.
 
 #include "toolkit/hint.h"
 
@@ -16,6 +18,11 @@
 namespace tk {
 
 class TImage;
+
+// The pen, brush and font hold what the plot sets and nothing more: colours
+// in the stored 32-bit form (toolkit/colors.h), the font's height in the
+// stored convention. QPen, QBrush and QFont know neither form; the holders
+// let the plot be written as the design writes it (Canvas()->Pen().SetColor).
 
 // Pen of a canvas: the colour of lines, always one pixel wide.
 class TPen {

@@ -124,10 +124,10 @@ void ShowInColumns(QMessageBox& Box)
 
 } // namespace
 
-void ShowInformation(const QString& text)
+void ShowInformation(const QString& Text)
 {
     // A carriage return alone is no line break to Qt.
-    QString lines = text;
+    QString lines = Text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     ShowCentredBox({.Name = QStringLiteral("InformationBox"),
                     .Icon = QMessageBox::Information,

@@ -5,6 +5,10 @@
 // and shows the text left-aligned at the top. A screen reader reads the
 // caption as the label's text (toolkit/accessibility.h), also when the
 // window gave the label a name of its own, and hears when it changes.
+//
+// What QLabel lacks: AutoSize, the caption enlarged pixel for pixel, the
+// change announced to a screen reader. Caption and SetCaption are the design's
+// names for text and setText.
 
 #include <QLabel>
 

@@ -4,6 +4,11 @@
 // and our buttons (so they read "OK" and "Cancel" in any locale), laid out
 // left to right as listed. The first is the default button; the last answers
 // Esc and the box's close box. The box is centred on the screen.
+//
+// Over QMessageBox::question: the caption and buttons stay English
+// whatever translation Qt loads, the box is centred on the screen rather
+// than over the window (toolkit/centredbox.h), and the answer is the
+// design's TModalResult.
 
 #include <QString>
 #include <initializer_list>

@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # earthnumbers: the number texts of the toolkit (reading and writing numbers
 # in the locale's form, rounding, the errors they raise), on Qt Core and the
-# physics layer's checked arithmetic alone. Included by the toolkit's build
-# and by the fuzz project, which links it with the fuzzer's instrumentation;
-# it expects Qt6::Core to be found and the earthphysics target to exist.
+# physics layer's checked arithmetic alone (earthcheckedmath). Included by the
+# toolkit's build and by the fuzz project, which links it with the fuzzer's
+# instrumentation; it expects Qt6::Core to be found and the earthcheckedmath
+# target to exist.
 set(numbers_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(earthnumbers STATIC
   ${numbers_dir}/errors.cpp ${numbers_dir}/errors.h
   ${numbers_dir}/numbers.cpp ${numbers_dir}/numbers.h
   ${numbers_dir}/rounding.cpp ${numbers_dir}/rounding.h)
-target_link_libraries(earthnumbers PUBLIC earthphysics Qt6::Core)
+target_link_libraries(earthnumbers PUBLIC earthcheckedmath Qt6::Core)
 set_target_properties(earthnumbers PROPERTIES AUTOMOC OFF)
 # Its headers are included as "toolkit/numbers.h"; the folder is linked into
 # an include root of its own, as for every layer.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -16,135 +15,135 @@ namespace tk {
 
 namespace {
 
-DecimalDigits Zero(bool negative = false)
+DecimalDigits Zero(bool Negative = false)
 {
-    return DecimalDigits{QStringLiteral("0"), 1, negative};
+    return DecimalDigits{QStringLiteral("0"), 1, Negative};
 }
 
-bool IsZero(const DecimalDigits& number)
+bool IsZero(const DecimalDigits& Number)
 {
-    return number.digits == QLatin1String("0");
+    return Number.digits == QLatin1String("0");
 }
 
 // Drops trailing zeros; an all-zero number becomes the canonical zero.
-DecimalDigits Normalised(DecimalDigits number)
+DecimalDigits Normalised(DecimalDigits Number)
 {
-    int end = int(number.digits.size());
-    while (end > 0 && number.digits[end - 1] == QLatin1Char('0'))
+    int end = int(Number.digits.size());
+    while (end > 0 && Number.digits[end - 1] == QLatin1Char('0'))
         --end;
     if (end == 0)
-        return Zero(number.negative);
-    number.digits.truncate(end);
-    return number;
+        return Zero(Number.negative);
+    Number.digits.truncate(end);
+    return Number;
 }
 
 // Reads "d.ddde+xx" as written by to_chars in scientific form.
-DecimalDigits FromScientific(const char* first, const char* last, bool negative)
+DecimalDigits FromScientific(const char* First, const char* Last, bool Negative)
 {
     DecimalDigits number;
-    number.negative = negative;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p) {
+    number.negative = Negative;
+    const char* p = First;
+    for (; p != Last && *p != 'e'; ++p) {
         if (*p != '.')
             number.digits += QLatin1Char(*p);
     }
     int exponent = 0;
-    if (p != last)
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), last, exponent);
+    if (p != Last)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), Last, exponent);
     number.exponent = exponent + 1;
     return Normalised(number);
 }
 
-DecimalDigits ToDigits(double value, int precision)
+DecimalDigits ToDigits(double Value, int Precision)
 {
     char buffer[64];
-    double magnitude = std::fabs(value);
-    auto result = precision < 0
+    double magnitude = std::fabs(Value);
+    auto result = Precision < 0
         ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific)
         : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                        precision);
-    return FromScientific(buffer, result.ptr, std::signbit(value));
+                        Precision);
+    return FromScientific(buffer, result.ptr, std::signbit(Value));
 }
 
-// Keeps the first `count` digits, rounding half away from zero on the next.
-DecimalDigits KeepDigits(DecimalDigits number, int count)
+// Keeps the first `Count` digits, rounding half away from zero on the next.
+DecimalDigits KeepDigits(DecimalDigits Number, int Count)
 {
-    if (IsZero(number) || count >= int(number.digits.size()))
-        return Normalised(number);
-    if (count < 0)
-        return Zero(number.negative);
-    bool roundUp = number.digits[count] >= QLatin1Char('5');
-    number.digits.truncate(count);
+    if (IsZero(Number) || Count >= int(Number.digits.size()))
+        return Normalised(Number);
+    if (Count < 0)
+        return Zero(Number.negative);
+    bool roundUp = Number.digits[Count] >= QLatin1Char('5');
+    Number.digits.truncate(Count);
     if (roundUp) {
-        int i = count - 1;
-        while (i >= 0 && number.digits[i] == QLatin1Char('9'))
-            number.digits[i--] = QLatin1Char('0');
+        int i = Count - 1;
+        while (i >= 0 && Number.digits[i] == QLatin1Char('9'))
+            Number.digits[i--] = QLatin1Char('0');
         if (i >= 0) {
-            number.digits[i] = QChar(number.digits[i].unicode() + 1);
+            Number.digits[i] = QChar(Number.digits[i].unicode() + 1);
         } else {
-            number.digits.prepend(QLatin1Char('1'));
-            ++number.exponent;
+            Number.digits.prepend(QLatin1Char('1'));
+            ++Number.exponent;
         }
     }
-    return Normalised(number);
+    return Normalised(Number);
 }
 
-QString NonFiniteText(double value)
+QString NonFiniteText(double Value)
 {
-    if (std::isnan(value))
+    if (std::isnan(Value))
         return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-QString SignOf(const DecimalDigits& number)
+QString SignOf(const DecimalDigits& Number)
 {
-    return number.negative && !IsZero(number) ? QStringLiteral("-") : QString();
+    return Number.negative && !IsZero(Number) ? QStringLiteral("-") : QString();
 }
 
-// Plain positional text of a normalised number with `decimals` digits after
+// Plain positional text of a normalised number with `Decimals` digits after
 // the separator (-1: as many as it has).
-QString Positional(const DecimalDigits& number, int decimals)
+QString Positional(const DecimalDigits& Number, int Decimals)
 {
-    const QString& d = number.digits;
+    const QString& d = Number.digits;
     QString integral;
     QString fraction;
-    if (IsZero(number)) {
+    if (IsZero(Number)) {
         integral = QStringLiteral("0");
-    } else if (number.exponent <= 0) {
+    } else if (Number.exponent <= 0) {
         integral = QStringLiteral("0");
-        fraction = QString(-number.exponent, QLatin1Char('0')) + d;
-    } else if (number.exponent >= d.size()) {
-        integral = d + QString(number.exponent - d.size(), QLatin1Char('0'));
+        fraction = QString(-Number.exponent, QLatin1Char('0')) + d;
+    } else if (Number.exponent >= d.size()) {
+        integral = d + QString(Number.exponent - d.size(), QLatin1Char('0'));
     } else {
-        integral = d.left(number.exponent);
-        fraction = d.mid(number.exponent);
+        integral = d.left(Number.exponent);
+        fraction = d.mid(Number.exponent);
     }
-    if (decimals >= 0)
-        fraction = fraction.leftJustified(decimals, QLatin1Char('0'), true);
-    QString text = SignOf(number) + integral;
+    if (Decimals >= 0)
+        fraction = fraction.leftJustified(Decimals, QLatin1Char('0'), true);
+    QString text = SignOf(Number) + integral;
     if (!fraction.isEmpty())
         text += DecimalSeparator() + fraction;
     return text;
 }
 
-QString Scientific(const DecimalDigits& number)
+QString Scientific(const DecimalDigits& Number)
 {
-    QString text = SignOf(number) + number.digits.left(1);
-    if (number.digits.size() > 1)
-        text += DecimalSeparator() + number.digits.mid(1);
-    return text + QLatin1Char('E') + QString::number(number.exponent - 1);
+    QString text = SignOf(Number) + Number.digits.left(1);
+    if (Number.digits.size() > 1)
+        text += DecimalSeparator() + Number.digits.mid(1);
+    return text + QLatin1Char('E') + QString::number(Number.exponent - 1);
 }
 
-constexpr long long kExponentLimit = 1000000000;
+constexpr long long ExponentLimit = 1000000000;
 
-bool IsBlank(QChar c)
+bool IsBlank(QChar Character)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return Character == QLatin1Char(' ') || Character == QLatin1Char('\t');
 }
 
-bool IsAsciiDigit(QChar c)
+bool IsAsciiDigit(QChar Character)
 {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return Character >= QLatin1Char('0') && Character <= QLatin1Char('9');
 }
 
 [[noreturn]] void NotAnInteger(const QString& text)
@@ -172,74 +171,74 @@ QChar ThousandSeparator()
     return group.isEmpty() ? QLatin1Char(',') : group.front();
 }
 
-QString IntToStr(std::int64_t value)
+QString IntToStr(std::int64_t Value)
 {
-    return QString::number(value);
+    return QString::number(Value);
 }
 
-DecimalDigits ShortestDigits(double value)
+DecimalDigits ShortestDigits(double Value)
 {
-    return ToDigits(value, -1);
+    return ToDigits(Value, -1);
 }
 
-DecimalDigits PreciseDigits(double value, int significant)
+DecimalDigits PreciseDigits(double Value, int Significant)
 {
-    return ToDigits(value, std::max(significant, 1) - 1);
+    return ToDigits(Value, std::max(Significant, 1) - 1);
 }
 
-DecimalDigits RoundDecimals(DecimalDigits number, int keep)
+DecimalDigits RoundDecimals(DecimalDigits Number, int Keep)
 {
-    const int count = number.exponent + keep;
-    return KeepDigits(std::move(number), count);
+    const int count = Number.exponent + Keep;
+    return KeepDigits(std::move(Number), count);
 }
 
-DecimalDigits RoundSignificant(DecimalDigits number, int keep)
+DecimalDigits RoundSignificant(DecimalDigits Number, int Keep)
 {
-    return KeepDigits(std::move(number), keep);
+    return KeepDigits(std::move(Number), Keep);
 }
 
-QString FloatToStr(double value)
+QString FloatToStr(double Value)
 {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    DecimalDigits number = RoundSignificant(ShortestDigits(value), 15);
+    if (!std::isfinite(Value))
+        return NonFiniteText(Value);
+    DecimalDigits number = RoundSignificant(ShortestDigits(Value), 15);
     if (!IsZero(number) && (number.exponent > 15 || number.exponent < -4))
         return Scientific(number);
     return Positional(number, -1);
 }
 
-QString FloatToStrFixed(double value, int decimals)
+QString FloatToStrFixed(double Value, int Decimals)
 {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    return Positional(RoundDecimals(ShortestDigits(value), decimals), decimals);
+    if (!std::isfinite(Value))
+        return NonFiniteText(Value);
+    return Positional(RoundDecimals(ShortestDigits(Value), Decimals), Decimals);
 }
 
-QString FormatFloats(const QString& format, std::initializer_list<double> values)
+QString FormatFloats(const QString& Format, std::initializer_list<double> Values)
 {
     QString text;
-    auto next = values.begin();
-    for (int i = 0; i < format.size(); ++i) {
-        QChar c = format[i];
+    auto next = Values.begin();
+    for (int i = 0; i < Format.size(); ++i) {
+        QChar c = Format[i];
         if (c != QLatin1Char('%')) {
             text += c;
             continue;
         }
-        if (i + 1 < format.size() && format[i + 1] == QLatin1Char('%')) {
+        if (i + 1 < Format.size() && Format[i + 1] == QLatin1Char('%')) {
             text += c;
             ++i;
             continue;
         }
         int decimals = 2;
         int j = i + 1;
-        if (j < format.size() && format[j] == QLatin1Char('.')) {
+        if (j < Format.size() && Format[j] == QLatin1Char('.')) {
             int start = ++j;
-            while (j < format.size() && IsAsciiDigit(format[j]))
+            while (j < Format.size() && IsAsciiDigit(Format[j]))
                 ++j;
-            decimals = format.mid(start, j - start).toInt();
+            decimals = Format.mid(start, j - start).toInt();
         }
-        if (j >= format.size() || format[j] != QLatin1Char('f') || next == values.end())
-            throw EConvertError(QStringLiteral("Format '") + format
+        if (j >= Format.size() || Format[j] != QLatin1Char('f') || next == Values.end())
+            throw EConvertError(QStringLiteral("Format '") + Format
                                 + QStringLiteral("' invalid or incompatible with argument"));
         text += FloatToStrFixed(*next++, decimals);
         i = j;
@@ -247,42 +246,42 @@ QString FormatFloats(const QString& format, std::initializer_list<double> values
     return text;
 }
 
-std::int32_t StrToInt(const QString& text)
+std::int32_t StrToInt(const QString& Text)
 {
     int i = 0;
-    while (i < text.size() && IsBlank(text[i]))
+    while (i < Text.size() && IsBlank(Text[i]))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        negative = text[i++] == QLatin1Char('-');
-    if (i == text.size())
-        NotAnInteger(text);
+    if (i < Text.size() && (Text[i] == QLatin1Char('+') || Text[i] == QLatin1Char('-')))
+        negative = Text[i++] == QLatin1Char('-');
+    if (i == Text.size())
+        NotAnInteger(Text);
     std::int64_t magnitude = 0;
     const std::int64_t limit = negative ? std::int64_t(1) << 31 : (std::int64_t(1) << 31) - 1;
-    for (; i < text.size(); ++i) {
-        if (!IsAsciiDigit(text[i]))
-            NotAnInteger(text);
-        magnitude = magnitude * 10 + (text[i].unicode() - '0');
+    for (; i < Text.size(); ++i) {
+        if (!IsAsciiDigit(Text[i]))
+            NotAnInteger(Text);
+        magnitude = magnitude * 10 + (Text[i].unicode() - '0');
         if (magnitude > limit)
-            NotAnInteger(text);
+            NotAnInteger(Text);
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-double StrToFloat(const QString& text)
+double StrToFloat(const QString& Text)
 {
     const QChar separator = DecimalSeparator();
     int i = 0;
-    int end = int(text.size());
-    while (i < end && IsBlank(text[i]))
+    int end = int(Text.size());
+    while (i < end && IsBlank(Text[i]))
         ++i;
-    while (end > i && IsBlank(text[end - 1]))
+    while (end > i && IsBlank(Text[end - 1]))
         --end;
 
     // Rebuild the number in the C form that from_chars reads.
     std::string plain;
-    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        if (text[i] == QLatin1Char('-'))
+    if (i < end && (Text[i] == QLatin1Char('+') || Text[i] == QLatin1Char('-'))) {
+        if (Text[i] == QLatin1Char('-'))
             plain += '-';
         ++i;
     }
@@ -292,7 +291,7 @@ double StrToFloat(const QString& text)
     int integralDigits = 0;
     int leadingFractionZeros = 0;
     for (; i < end; ++i) {
-        QChar c = text[i];
+        QChar c = Text[i];
         if (IsAsciiDigit(c)) {
             ++mantissaDigits;
             if (c != QLatin1Char('0'))
@@ -310,27 +309,27 @@ double StrToFloat(const QString& text)
         }
     }
     if (mantissaDigits == 0)
-        NotAFloat(text);
+        NotAFloat(Text);
     long long exponent = 0;
-    if (i < end && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (i < end && (Text[i] == QLatin1Char('e') || Text[i] == QLatin1Char('E'))) {
         ++i;
         bool negativeExponent = false;
-        if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            negativeExponent = text[i++] == QLatin1Char('-');
+        if (i < end && (Text[i] == QLatin1Char('+') || Text[i] == QLatin1Char('-')))
+            negativeExponent = Text[i++] == QLatin1Char('-');
         int exponentDigits = 0;
-        for (; i < end && IsAsciiDigit(text[i]); ++i, ++exponentDigits) {
+        for (; i < end && IsAsciiDigit(Text[i]); ++i, ++exponentDigits) {
             // Beyond a billion the value is out of range (or zero) whatever
             // the digits, as long as the text is shorter than that.
-            exponent = std::min(exponent * 10 + (text[i].unicode() - '0'), kExponentLimit);
+            exponent = std::min(exponent * 10 + (Text[i].unicode() - '0'), ExponentLimit);
         }
         if (exponentDigits == 0)
-            NotAFloat(text);
+            NotAFloat(Text);
         if (negativeExponent)
             exponent = -exponent;
         plain += 'e' + std::to_string(exponent);
     }
     if (i != end)
-        NotAFloat(text);
+        NotAFloat(Text);
 
     double value = 0.0;
     auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
@@ -340,11 +339,11 @@ double StrToFloat(const QString& text)
             ? (integralDigits > 0 ? integralDigits : -leadingFractionZeros) + exponent
             : 0;
         if (magnitude > 0)
-            NotAFloat(text); // beyond the largest double
+            NotAFloat(Text); // beyond the largest double
         return plain[0] == '-' ? -0.0 : 0.0; // an underflow reads as zero
     }
     if (result.ec != std::errc() || result.ptr != plain.data() + plain.size())
-        NotAFloat(text);
+        NotAFloat(Text);
     return value;
 }
 

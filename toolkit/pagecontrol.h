@@ -44,6 +44,8 @@ public:
     void AddPage(TTabSheet* Page);
     int PageCount() const { return int(FPages.size()); }
     TTabSheet* Pages(int Index) const { return FPages.at(Index); }
+    // The page's index, -1 for a page not of this control.
+    int IndexOf(const TTabSheet* Page) const { return int(FPages.indexOf(const_cast<TTabSheet*>(Page))); }
 
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* Value);

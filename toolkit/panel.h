@@ -3,6 +3,10 @@
 // A panel: a plain container with up to two 1-pixel bevels drawn inside its
 // edge (outer first, then inner). Panels never take the focus by themselves,
 // but can hold it when the window gives it to them.
+//
+// Not a QFrame: the style draws a frame's panel in colours and widths of its
+// own choosing. These bevels are 1-pixel lines of the button-face palette
+// exactly where the design puts them, which the screenshots hold to the pixel.
 
 #include <QWidget>
 

@@ -44,6 +44,13 @@ void TRichEdit::SetLines(const QStringList& Value)
     setPlainText(text);
 }
 
+void TRichEdit::SetReadOnly(bool Value)
+{
+    setReadOnly(Value);
+    if (Value)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 bool TRichEdit::WordWrap() const
 {
     return lineWrapMode() != QPlainTextEdit::NoWrap;

@@ -2,7 +2,15 @@
 #pragma once
 // The rich-text box as this program uses it: plain lines of text in the
 // window's font, with tab stops every half inch, a sunken three-dimensional
-// border and no scroll bars.
+// border and no scroll bars. Read-only text can still be walked with the
+// keyboard's caret keys, as the platform's read-only box allows.
+//
+// A QPlainTextEdit set up once as every such box of the design: what it adds
+// is that setting in one place (lines in and out, the tab stops, the 2-pixel
+// border and 1-pixel margin the page texts were laid out to, measured by
+// RichEditTextWidth) and the background taken from a stored colour or from
+// the parent. ReadOnly and WordWrap only rename Qt's, under the design's
+// names.
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -23,7 +31,9 @@ public:
     void SetLines(const QStringList& Value);
 
     bool ReadOnly() const { return isReadOnly(); }
-    void SetReadOnly(bool Value) { setReadOnly(Value); }
+    // Read-only text keeps a caret that the keys move, unlike Qt's, so that a
+    // screen reader reads it line by line.
+    void SetReadOnly(bool Value);
     bool WordWrap() const;
     void SetWordWrap(bool Value);
 

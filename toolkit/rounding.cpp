@@ -11,50 +11,50 @@ namespace tk {
 namespace {
 
 // 2^63 is exact as a double; every double below it fits an int64.
-constexpr double kInt64Bound = 9223372036854775808.0;
+constexpr double Int64Bound = 9223372036854775808.0;
 
-std::int64_t ToInt64(double integral)
+std::int64_t ToInt64(double Integral)
 {
-    if (std::isnan(integral) || integral >= kInt64Bound || integral < -kInt64Bound)
+    if (std::isnan(Integral) || Integral >= Int64Bound || Integral < -Int64Bound)
         throw EInvalidOp();
-    return static_cast<std::int64_t>(integral);
+    return static_cast<std::int64_t>(Integral);
 }
 
-std::int32_t ToInt32(std::int64_t value)
+std::int32_t ToInt32(std::int64_t Value)
 {
-    if (value > std::numeric_limits<std::int32_t>::max()
-        || value < std::numeric_limits<std::int32_t>::min())
+    if (Value > std::numeric_limits<std::int32_t>::max()
+        || Value < std::numeric_limits<std::int32_t>::min())
         throw EOverflow();
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(Value);
 }
 
 } // namespace
 
-std::int64_t Round(double value)
+std::int64_t Round(double Value)
 {
     // nearbyint follows the current rounding mode, which is to-nearest-even
     // unless someone changed it; round-trip through it explicitly instead.
-    double floor = std::floor(value);
-    double fraction = value - floor;
+    double floor = std::floor(Value);
+    double fraction = Value - floor;
     double nearest = floor;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(floor, 2.0) != 0.0))
         nearest = floor + 1.0;
     return ToInt64(nearest);
 }
 
-std::int64_t Trunc(double value)
+std::int64_t Trunc(double Value)
 {
-    return ToInt64(std::trunc(value));
+    return ToInt64(std::trunc(Value));
 }
 
-std::int32_t Round32(double value)
+std::int32_t Round32(double Value)
 {
-    return ToInt32(Round(value));
+    return ToInt32(Round(Value));
 }
 
-std::int32_t Trunc32(double value)
+std::int32_t Trunc32(double Value)
 {
-    return ToInt32(Trunc(value));
+    return ToInt32(Trunc(Value));
 }
 
 } // namespace tk

@@ -8,12 +8,12 @@
 
 namespace tk {
 
-std::int64_t Round(double value);
-std::int64_t Trunc(double value);
+std::int64_t Round(double Value);
+std::int64_t Trunc(double Value);
 
 // The 32-bit forms, for pixel coordinates; a value outside the 32-bit range
 // raises EOverflow.
-std::int32_t Round32(double value);
-std::int32_t Trunc32(double value);
+std::int32_t Round32(double Value);
+std::int32_t Trunc32(double Value);
 
 } // namespace tk

@@ -4,6 +4,11 @@
 // outlined with a pen, placed by integer bounds in its parent. The pen's
 // exclusive-or mode combines the figure with whatever the parent shows beneath
 // it, so the control never paints a background of its own.
+//
+// Qt has no shape control; what this adds over painting a QWidget is the
+// one raster-op pass (fill and outline drawn apart would cancel where they
+// meet), integer bounds kept as written, and a move that repaints only the
+// old and the new place.
 
 #include "toolkit/hint.h"
 

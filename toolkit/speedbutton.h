@@ -5,6 +5,9 @@
 // action (the action is the sender); otherwise it runs OnClick with the
 // button as sender. Its caption is centred and it does not stay pressed;
 // on a scaled screen it is enlarged like a label's (tk::DrawCaptionText).
+//
+// What QPushButton lacks: no focus by click or Tab, the action binding, and
+// the spoken name that carries the shortcut key (SetKeyName).
 
 #include "toolkit/actions.h"
 

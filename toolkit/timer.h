@@ -3,6 +3,11 @@
 // A timer that runs OnTimer every Interval milliseconds while Enabled, on the
 // user-interface thread (so a tick never interleaves with a handler; modal
 // boxes keep ticks coming). Interval 0 stops it like Enabled false.
+//
+// What QTimer lacks: Interval 0 as a stop, an unchanged interval that keeps
+// the countdown, a refused system timer raised (EOutOfResources) instead of a
+// timer that reads active and never fires, and OnTimer run through the error
+// box (tk::Guarded).
 
 #include <QObject>
 #include <QTimer>

@@ -2,6 +2,12 @@
 #pragma once
 // A horizontal track bar used as a display: the program moves it, the user
 // can neither move nor focus it. Ticks every Frequency positions below it.
+//
+// A QSlider under the design's names (Position, Min, Max, Frequency), set up
+// as a display in one place: disabled, out of the tab order, ticks below.
+// Beyond that it adds only a cheaper repaint for a move (the tick marks, most
+// of the cost, are left out when the repaint does not reach them); it stays
+// for those names, which the windows' stored settings use.
 
 #include <QSlider>
 

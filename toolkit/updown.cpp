@@ -38,6 +38,9 @@ void TUpDown::SetPosition(int Value)
     FPosition = held;
     ShowPosition();
     NotifyValueChanged(this, FPosition);
+    // The edit with its up-down is one spin box to a screen reader.
+    if (FAssociate)
+        NotifyValueChanged(FAssociate, FPosition);
     if (OnChanging) {
         bool allowChange = true;
         Guarded([this, &allowChange] { OnChanging(this, allowChange); });

@@ -8,6 +8,14 @@
 // The control never takes the focus and is not in the tab order. A screen
 // reader sees a spin box with the value and bounds, whose increase and
 // decrease actions step it as the arrows do (toolkit/accessibility.h).
+//
+// Not a QSpinBox, which is edit and arrows in one and takes its typed value
+// as it goes: here the edit is a control of its own, whose text counts only
+// once committed with Enter.
+
+// Whole, not declared: the associate is held in a QPointer, which converts
+// to TEdit* only where TEdit is complete.
+#include "toolkit/edit.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -15,8 +23,6 @@
 #include <functional>
 
 namespace tk {
-
-class TEdit;
 
 class TUpDown : public QWidget {
     Q_OBJECT

@@ -1,23 +1,33 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb, checks it with lintian and proves it on a clean Debian
-# bookworm: installs it into a copy of a minimal chroot, lists what it
-# installed and starts the program from its menu entry's Exec line on Qt's
-# offscreen platform.
+# Builds the Debian package as a distribution would and proves it:
+#  1. the source package (debian/) is built with dpkg-buildpackage -us -uc in
+#     a fresh copy of a clean bookworm chroot, with only build-essential and
+#     the package's Build-Depends installed;
+#  2. lintian checks the resulting .changes (source and binary) with
+#     -I -E --pedantic: an error or a warning that debian/*lintian-overrides
+#     does not explain fails;
+#  3. hardening-check checks the program the package ships;
+#  4. desktop-file-validate and appstreamcli check its menu entry and metadata;
+#  5. the .deb is installed into another fresh copy of the clean chroot, and
+#     the program is started there from its menu entry's Exec line on Qt's
+#     offscreen platform.
 #
 #   tools/check-package.sh [--no-install-recommends]
 #
-# Needs root (chroot, mount, installing debootstrap and lintian when they are
-# missing) and network to the Debian archive. Environment:
-#   BUILD_DIR   build folder                 (default: build-package)
+# Needs root (chroot, mount; installs debootstrap, lintian and devscripts
+# when missing) and the Debian archive. Takes about ten minutes, most of it
+# installing the build dependencies, so CTest does not run it; CI does not
+# either. Environment:
+#   OUT_DIR     where the packages are left  (default: build-package)
 #   BASE_ROOT   clean bookworm chroot, kept as it is; made by debootstrap
 #               (minbase) when missing       (default: /tmp/bookworm)
 #   WORK_ROOT   throw-away copy it works in  (default: /tmp/bookworm-pkg)
-#   JOBS        parallel compile jobs        (default: nproc)
 set -eu
 cd "$(dirname "$0")/.."
+source_dir=$(pwd)
 
-BUILD_DIR=${BUILD_DIR:-build-package}
+OUT_DIR=${OUT_DIR:-build-package}
 BASE_ROOT=${BASE_ROOT:-/tmp/bookworm}
 WORK_ROOT=${WORK_ROOT:-/tmp/bookworm-pkg}
 APT_OPTIONS=${1:-}
@@ -28,7 +38,7 @@ step() { printf '\n== %s\n' "$*"; }
 
 install_host_tools() {
   missing=""
-  for package in debootstrap lintian; do
+  for package in debootstrap lintian devscripts desktop-file-utils appstream; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
       missing="$missing $package"
     fi
@@ -40,64 +50,8 @@ install_host_tools() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-build_package() {
-  step "build and package"
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-  cmake --build "$BUILD_DIR" --target earth-tunnel -j "${JOBS:-$(nproc)}"
-  rm -f "$BUILD_DIR"/earth-tunnel_*.deb
-  cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$BUILD_DIR"
-  dpkg-deb --info "$BUILD_DIR"/earth-tunnel_*.deb
-}
-
-# Every tag lintian knows, overridden ones shown too; an error or a warning
-# that packaging/lintian-overrides does not explain fails the check. Lintian
-# does not want to run as root: it runs as nobody, on a copy it can read.
-run_lintian() {
-  step "lintian"
-  copy=$(mktemp -d)
-  cp "$BUILD_DIR"/earth-tunnel_*.deb "$copy/"
-  chmod -R a+rX "$copy"
-  status=0
-  if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
-    report=$(cd / && runuser -u nobody -- env HOME=/nonexistent \
-      lintian --display-info --pedantic --show-overrides --fail-on none \
-      "$copy"/earth-tunnel_*.deb) || status=$?
-  else
-    report=$(lintian --display-info --pedantic --show-overrides --fail-on none \
-      "$copy"/earth-tunnel_*.deb) || status=$?
-  fi
-  rm -rf "$copy"
-  if [ -n "$report" ]; then printf '%s\n' "$report"; fi
-  if [ "$status" -ne 0 ]; then
-    echo "FAIL: lintian exited with $status"
-    return 1
-  fi
-  if printf '%s\n' "$report" | grep -q '^[EW]: '; then
-    echo "FAIL: lintian reports errors or warnings"
-    return 1
-  fi
-  echo "OK: no lintian errors or warnings"
-}
-
-# The validators are not build dependencies: run them where they are installed.
-validate_metadata() {
-  step "validate the menu entry and the AppStream metadata"
-  stage="$BUILD_DIR/stage"
-  rm -rf "$stage"
-  cmake --install "$BUILD_DIR" --prefix "$stage/usr"
-  if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$stage"/usr/share/applications/earth-tunnel.desktop
-  else
-    echo "desktop-file-validate missing (package desktop-file-utils): skipped"
-  fi
-  if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree "$stage"
-  else
-    echo "appstreamcli missing (package appstream): skipped"
-  fi
-}
-
-make_work_root() {
+# A fresh copy of the clean chroot, with /proc and the host's resolver.
+fresh_work_root() {
   step "fresh copy of $BASE_ROOT at $WORK_ROOT"
   if [ ! -x "$BASE_ROOT/bin/sh" ]; then
     debootstrap --variant=minbase bookworm "$BASE_ROOT"
@@ -115,14 +69,87 @@ release_work_root() {
   fi
 }
 
+in_root() { chroot "$WORK_ROOT" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
+
+# The upstream tarball is the project's files without debian/, as a release
+# would ship them; the unpacked tree gets debian/ back, as dpkg-source does.
+version() { dpkg-parsechangelog -l debian/changelog -S Version; }
+
+unpack_source() {
+  upstream=$(version | sed 's/-[^-]*$//')
+  tree="$WORK_ROOT/build/earth-tunnel-$upstream"
+  mkdir -p "$tree"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard -- . ':!debian' | tar --null -T - -cf - | tar -xf - -C "$tree"
+  else
+    tar --exclude=./debian --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+  fi
+  tar -C "$WORK_ROOT/build" -cJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" \
+    "earth-tunnel-$upstream"
+  cp -a debian "$tree/"
+  echo "/build/earth-tunnel-$upstream"
+}
+
+build_package() {
+  fresh_work_root
+  step "unpack the source"
+  tree=$(unpack_source | tail -n 1)
+  step "install build-essential and the Build-Depends"
+  in_root apt-get update
+  in_root apt-get install -y --no-install-recommends build-essential
+  in_root apt-get build-dep -y --no-install-recommends "$tree"
+  step "dpkg-buildpackage -us -uc"
+  in_root sh -c "cd '$tree' && dpkg-buildpackage -us -uc"
+  rm -rf "$OUT_DIR"
+  mkdir -p "$OUT_DIR"
+  find "$WORK_ROOT/build" -maxdepth 1 -type f -exec cp {} "$OUT_DIR/" \;
+  ls -l "$OUT_DIR"
+  dpkg-deb --info "$OUT_DIR"/earth-tunnel_*.deb
+}
+
+# Every tag lintian knows, overridden ones shown too. Lintian does not want
+# to run as root: it runs as nobody, on a copy it can read.
+run_lintian() {
+  step "lintian -I -E --pedantic on the .changes"
+  copy=$(mktemp -d)
+  cp "$OUT_DIR"/* "$copy/"
+  chmod -R a+rX "$copy"
+  status=0
+  report=$(cd / && runuser -u nobody -- env HOME=/nonexistent \
+    lintian -I -E --pedantic --show-overrides --fail-on none \
+    "$copy"/earth-tunnel_*.changes) || status=$?
+  rm -rf "$copy"
+  if [ -n "$report" ]; then printf '%s\n' "$report"; fi
+  if [ "$status" -ne 0 ]; then
+    echo "FAIL: lintian exited with $status"
+    return 1
+  fi
+  if printf '%s\n' "$report" | grep -q '^[EW]: '; then
+    echo "FAIL: lintian reports errors or warnings"
+    return 1
+  fi
+  echo "OK: no lintian errors or warnings"
+}
+
+check_contents() {
+  contents="$OUT_DIR/contents"
+  rm -rf "$contents"
+  dpkg-deb -x "$OUT_DIR"/earth-tunnel_*.deb "$contents"
+  step "hardening-check"
+  hardening-check "$contents/usr/bin/earth-tunnel"
+  step "validate the menu entry and the AppStream metadata"
+  desktop-file-validate "$contents/usr/share/applications/earth-tunnel.desktop"
+  appstreamcli validate-tree --no-net "$contents"
+}
+
 install_package() {
-  step "install the package in the chroot"
-  cp "$BUILD_DIR"/earth-tunnel_*.deb "$WORK_ROOT/tmp/"
-  chroot "$WORK_ROOT" apt-get update
-  chroot "$WORK_ROOT" env DEBIAN_FRONTEND=noninteractive \
-    sh -c "apt-get install -y $APT_OPTIONS /tmp/earth-tunnel_*.deb"
+  fresh_work_root
+  step "install the package in a clean chroot"
+  cp "$OUT_DIR"/earth-tunnel_*.deb "$WORK_ROOT/tmp/"
+  in_root apt-get update
+  in_root sh -c "apt-get install -y $APT_OPTIONS /tmp/earth-tunnel_*.deb"
   step "installed files (dpkg -L earth-tunnel)"
-  chroot "$WORK_ROOT" dpkg -L earth-tunnel
+  in_root dpkg -L earth-tunnel
 }
 
 # Runs the menu entry's command; timeout's exit code 124 means it was still
@@ -143,11 +170,11 @@ start_from_menu_entry() {
   echo "OK: '$command' was running after $ALIVE_SECONDS s and has been stopped"
 }
 
+[ "$(id -u)" -eq 0 ] || { echo "tools/check-package.sh needs root (chroot)"; exit 1; }
 trap release_work_root EXIT
 install_host_tools
 build_package
 run_lintian
-validate_metadata
-make_work_root
+check_contents
 install_package
 start_from_menu_entry

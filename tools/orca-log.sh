@@ -1,10 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What Orca says about a short run of the program, written to a log: start,
-# pause, restart, the stopwatch and its report, the information window paged
-# through, the exit question. Runs in a fresh Xvfb with a window manager and
-# its own buses (tests/desktop/x11-session.sh, a11y-session.sh); nothing is
-# spoken aloud, Orca's speech is taken from its debug output.
+# What Orca says about a run of the program, written to a log with the time
+# of day on each line and, after each key, the delay to Orca's first speech
+# about it (tools/orca_speech_log.py): start, the presets while the body
+# moves, the information window paged through at "Нормально", the density
+# table read line by line, the arrows in a spin edit, P, A and T heard, the
+# stopwatch's report and the exit question, and flat review while the body
+# moves. Runs in a fresh Xvfb with a window manager and its own buses
+# (tests/desktop/x11-session.sh, a11y-session.sh); nothing is spoken aloud,
+# Orca's speech is taken from its debug output.
 #
 #   tools/orca-log.sh [PROGRAM] [LOG]   (defaults: build/earth-tunnel, orca-speech.log)
 #
@@ -17,7 +21,7 @@ if [ "${1:-}" != "--inside" ]; then
   log=$(realpath -m "${2:-orca-speech.log}")
   command -v orca >/dev/null 2>&1 || { echo "orca is not installed"; exit 77; }
   exec sh "$root/tests/desktop/x11-session.sh" --wm \
-    sh "$root/tests/desktop/a11y-session.sh" sh "$0" --inside "$program" "$log"
+    sh "$root/tests/desktop/a11y-session.sh" sh "$root/tools/orca-log.sh" --inside "$program" "$log"
 fi
 program="$2"
 log="$3"
@@ -55,6 +59,7 @@ window() {
 }
 
 activate() {
+  echo "$(date +%H:%M:%S.%N) activate $1" >>"$work/steps"
   for _ in $(seq 50); do
     id=$(window "$1") && break
     sleep 0.2
@@ -62,39 +67,55 @@ activate() {
   xdotool windowactivate --sync "$id"
   sleep 1
 }
-
-# Presses the keys one by one, with time to speak between them.
+# Presses the keys one by one, with time to speak between them; each key
+# is written down with the time of day it went, as Orca's lines carry it.
 press() {
   for k in "$@"; do
-    echo "--- key $k" >>"$work/steps"
+    echo "$(date +%H:%M:%S.%N) $k" >>"$work/steps"
     xdotool key --clearmodifiers "$k"
-    sleep 2
+    sleep "${pause:-2}"
   done
+}
+
+# Clicks the program's control of that role and name where AT-SPI says it is.
+click() {
+  echo "$(date +%H:%M:%S.%N) click $2" >>"$work/steps"
+  /usr/bin/python3 - "$app_pid" "$1" "$2" <<'PY'
+import subprocess, sys
+import pyatspi
+pid, role, name = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.get_process_id() == pid:
+        found = pyatspi.findDescendant(app, lambda a: a.name == name and a.getRoleName() == role)
+        box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1"], check=True)
+PY
+  sleep 2
 }
 
 main="Земля - колебания тела в грвитационном поле"
 activate "$main"
-press p p a t
 sleep 2
-press t Return
-# "Дополнительно" is clicked where AT-SPI says it is.
-/usr/bin/python3 - "$app_pid" <<'EOF'
-import subprocess, sys
-import pyatspi
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.get_process_id() == int(sys.argv[1]):
-        button = pyatspi.findDescendant(app, lambda a: a.name == "Дополнительно"
-                                        and a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
-                        str(box.y + box.height // 2), "click", "1"], check=True)
-EOF
-sleep 2
-press ctrl+Tab ctrl+Tab ctrl+Tab Escape
+# The motion started, then every preset while it runs, back to "Нормально".
+pause=3 press p f n s r n
+# Flat review while it runs (the keypad's 8, then 9 line by line): the start
+# button reads as the screen shows it, "Пауза (P)".
+press KP_Up KP_Page_Up KP_Page_Up KP_Page_Up KP_Page_Up
+# The information window paged through while the body moves.
+click "push button" "Дополнительно"
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+# The density table ("Плотность - таблица", two pages on), line by line.
+press ctrl+Tab ctrl+Tab Tab ctrl+Home
+pause=1 press Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+press Escape
 activate "$main"
+# The arrows in the timer's interval (the focus was left on "Дополнительно").
+press p Tab Up Up Down
+# P, A and T with the focus left in the edit; the stopwatch's report.
+press p a t t Return
 press x Escape x Return
 sleep 2
 
-# Orca's debug output names each utterance "SPEECH OUTPUT: '...'".
-grep -a "SPEECH OUTPUT" "$work/orca.debug" >"$log" || true
-echo "$(wc -l <"$log") utterances in $log"
+/usr/bin/python3 "$(dirname "$0")/orca_speech_log.py" "$work/steps" "$work/orca.debug" "$log"
+echo "$(grep -c '^[0-9:.]*      ' "$log") utterances in $log"

@@ -21,10 +21,12 @@
 #include "infos/chordpage.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/timer.h"
 #include "toolkit/updown.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -38,6 +40,8 @@ constexpr int kTicksIntoSwing = 20;
 // 20 more, 1200 s in all: the layered ball past the centre, the uniform one
 // not yet there.
 constexpr int kTicksIntoFall = 20;
+// Longer than the fall page waits between two state texts.
+constexpr int kStateSettleMs = 400;
 // 40 ticks, 1200 s after a restart: the straight tunnels' balls near their
 // middles, the fastest ones past theirs.
 constexpr int kTicksIntoChord = 40;
@@ -94,6 +98,12 @@ bool ShootInfoWindow(const QDir& folder)
     Form2->PageControl1->SetActivePage(Form2->TabSheet6);
     for (int tick = 0; tick < kTicksIntoFall; ++tick)
         Form1->Timer1Timer(qApp);
+    // The balls' state texts follow a few times a second of real time: wait
+    // for the one that shows the last tick.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStateSettleMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     saved &= ShootInfoPage(Form2->TabSheet6, folder, QStringLiteral("info-fall.png"));
     return saved;
 }

@@ -131,22 +131,27 @@ def states(node):
 
 
 class Events:
-    """The events heard, as (type, source's name, detail1) triples."""
+    """The events heard, as (type, source's name, detail1) triples; the
+    texts inserted, as (source's name, text) pairs."""
 
     TYPES = ["object:", "window:"]
 
     def __init__(self):
         self.heard = []
+        self.inserted = []
         pyatspi.Registry.registerEventListener(self.on_event, *self.TYPES)
 
     def on_event(self, event):
         try:
             self.heard.append((event.type, event.source.name, event.detail1))
+            if event.type.startswith("object:text-changed:insert"):
+                self.inserted.append((event.source.name, str(event.any_data)))
         except Exception:
             pass
 
     def clear(self):
         self.heard.clear()
+        self.inserted.clear()
 
     def seen(self, type_prefix, name, detail=None):
         return any(t.startswith(type_prefix) and n == name and detail in (None, d) for t, n, d in self.heard)
@@ -245,6 +250,84 @@ def check_readouts_announced(main, events):
         check(now not in ("", start), f"'{name}' reads a new number while running", f"reads '{now}'")
 
 
+# Events a second, in all, that a screen reader keeps up with while the
+# body moves (it fell behind at some three hundred).
+EVENT_BUDGET = 5.0
+PRESETS = [("F", "Быстро"), ("N", "Нормально"), ("S", "Медлено"), ("R", "Реально")]
+
+
+def events_a_second(events, seconds=5.0):
+    events.clear()
+    pump(seconds)
+    return len([e for e in events.heard if e[0].startswith("object:")]) / seconds
+
+
+def check_pace(main, events):
+    """At every preset the moving readouts and bars keep within the budget,
+    and still tell that they move."""
+    for letter, preset in PRESETS:
+        key(letter.lower())
+        pump(2)  # past the news of the preset itself
+        rate = events_a_second(events)
+        check(rate <= EVENT_BUDGET, f"running at '{preset}': at most {EVENT_BUDGET} events a second, heard {rate}")
+        moving = [name for _, name, _ in READOUTS[:4] if events.seen("object:text-changed", name)]
+        check(len(moving) > 0, f"running at '{preset}': the readouts still tell that they change")
+    key("n")
+
+
+def check_trailing_news(main, events):
+    """Paused, each readout's last news is the text it shows."""
+    events.clear()
+    key("p")
+    pump(3)  # the readouts come to rest
+    for _, name, _ in READOUTS[:4]:
+        readout = find(main, pyatspi.ROLE_LABEL, name)
+        told = [text for source, text in events.inserted if source == name]
+        shown = text_of(readout) if readout else None
+        check(told[-1:] == [shown], f"paused: '{name}' last told what it shows, '{shown}'", f"told {told}")
+    key("p")
+
+
+def check_start_focus(main):
+    """At start-up the focus is on the picture panel, which is focusable."""
+    panel = find(main, pyatspi.ROLE_PANEL, "Планета с тоннелем")
+    if not check(panel is not None, "the picture panel is there"):
+        return
+    now = states(panel)
+    check(now.contains(pyatspi.STATE_FOCUSED), "the picture panel has the focus at start-up")
+    check(now.contains(pyatspi.STATE_FOCUSABLE), "the focused picture panel is focusable")
+
+
+# Name, least and greatest value, step.
+SPIN_EDITS = [("Интервал таймера, ×10 мс", 1, 100, 1), ("Модельных секунд за шаг", 1, 200, 2)]
+
+
+def check_spin_edits(main, events):
+    """Each edit with its up-down is one spin button whose value the arrows
+    step and which says so."""
+    for name, least, most, increment in SPIN_EDITS:
+        spin = find(main, pyatspi.ROLE_SPIN_BUTTON, name)
+        if not check(spin is not None, f"'{name}' is a spin button"):
+            continue
+        value = spin.queryValue()
+        check((value.minimumValue, value.maximumValue) == (least, most),
+              f"'{name}' holds a value from {least} to {most}", f"{value.minimumValue}..{value.maximumValue}")
+        check(text_of(spin) == str(int(value.currentValue)), f"'{name}' reads its value",
+              f"text '{text_of(spin)}', value {value.currentValue}")
+        spin.queryComponent().grabFocus()
+        wait_for(lambda: states(spin).contains(pyatspi.STATE_FOCUSED), 3)
+        for arrow, step in (("Up", increment), ("Down", -increment)):
+            before = int(value.currentValue)
+            events.clear()
+            key(arrow)
+            check(wait_for(lambda: int(value.currentValue) == before + step, 3),
+                  f"'{name}': {arrow} steps the value to {before + step}", f"value {value.currentValue}")
+            check(wait_for(lambda: events.seen("object:property-change:accessible-value", name), 3),
+                  f"'{name}': {arrow} announced as a value change")
+            check(text_of(spin) == str(before + step), f"'{name}': {arrow} shows {before + step}",
+                  f"reads '{text_of(spin)}'")
+
+
 def check_alert(app, events, trigger, contains, what, close_key="Return"):
     """The box that trigger() brings up must be read as an alert with its
     text, and announced as the window now active; closed by a key."""
@@ -290,6 +373,107 @@ def shown_tabs(tabs):
     return [tab.name for tab in tabs if states(tab).contains(pyatspi.STATE_SHOWING)]
 
 
+def extents(node):
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def inside(inner, outer):
+    return (outer.x <= inner.x and inner.x + inner.width <= outer.x + outer.width
+            and outer.y <= inner.y and inner.y + inner.height <= outer.y + outer.height)
+
+
+def overlap(a, b):
+    return a.x < b.x + b.width and b.x < a.x + a.width and a.y < b.y + b.height and b.y < a.y + a.height
+
+
+def check_tab_extents(tab_list, tabs):
+    """Each tab lies where it is drawn: in the strip along the list's left
+    edge, apart from the others, whether its page is shown or not."""
+    strip = extents(tab_list)
+    boxes = [(tab.name, extents(tab)) for tab in tabs]
+    for name, box in boxes:
+        check(box.width > 0 and box.height > 0 and inside(box, strip) and box.width * 4 < strip.width,
+              f"tab '{name}' lies in the tab strip", f"tab {tuple(box)}, list {tuple(strip)}")
+    crossing = [(a, b) for i, (a, p) in enumerate(boxes) for b, q in boxes[i + 1:] if overlap(p, q)]
+    check(not crossing, "the tabs lie apart", f"overlapping {crossing}")
+
+
+def show_page(tabs, name):
+    for _ in range(len(tabs) + 1):
+        if shown_tabs(tabs) == [name]:
+            return True
+        key("ctrl+Tab")
+    return shown_tabs(tabs) == [name]
+
+
+READ_ONLY_PAGES = ["О программе", "Плотность - таблица", "Температура - таблица", "Ускорение - таблица",
+                   "Падение - сравнение"]
+
+
+def line_at_caret(text):
+    line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    return line[0].rstrip("\n")
+
+
+def check_read_only_pages(app, tabs, events):
+    """The keys move a caret through each read-only page, line by line; the
+    density table is read row by row."""
+    for page in READ_ONLY_PAGES:
+        if not check(show_page(tabs, page), f"page '{page}' shown"):
+            continue
+        box = next((node for node in walk(app) if node.name == page and node.getRole() == pyatspi.ROLE_TEXT
+                    and states(node).contains(pyatspi.STATE_SHOWING)), None)
+        if not check(box is not None, f"'{page}': its text is there"):
+            continue
+        box.queryComponent().grabFocus()
+        check(wait_for(lambda: states(box).contains(pyatspi.STATE_FOCUSED), 3), f"'{page}': the text takes the focus")
+        key("ctrl+Home")
+        text = box.queryText()
+        first = line_at_caret(text)
+        events.clear()
+        key("Down")
+        check(wait_for(lambda: text.caretOffset > 0, 3), f"'{page}': Down moves the caret", f"at {text.caretOffset}")
+        check(events.seen("object:text-caret-moved", page), f"'{page}': the caret's move is announced")
+        second_offset = text.caretOffset
+        key("Down")
+        check(text.caretOffset > second_offset, f"'{page}': Down again moves it on a line",
+              f"{second_offset} then {text.caretOffset}")
+        check(line_at_caret(text) != first, f"'{page}': the caret's line is another one", first)
+    if show_page(tabs, "Плотность - таблица"):
+        box = next((node for node in walk(app) if node.name == "Плотность - таблица"
+                    and node.getRole() == pyatspi.ROLE_TEXT), None)
+        box.queryComponent().grabFocus()
+        pump(0.3)
+        key("ctrl+Home")
+        text = box.queryText()
+        rows = []
+        for _ in range(30):
+            key("Down")
+            rows.append(" ".join(line_at_caret(text).split()))
+        check("0 2600 КОРА" in rows and "10 2700" in rows, "the density table is read row by row",
+              f"lines {rows}")
+
+
+def check_fall_page_pace(app, main, tabs, events):
+    """With the fall page shown while the body moves at "Нормально", the
+    balls that follow it keep within the budget as well."""
+    if not show_page(tabs, "Падение - сравнение"):
+        return
+    window = tabs[0]
+    while window.parent is not None and window.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        window = window.parent
+    activate(MAIN_TITLE)
+    key("n")
+    key("p")
+    activate(window.name)
+    pump(2)
+    rate = events_a_second(events)
+    check(rate <= EVENT_BUDGET, f"fall page shown, running: at most {EVENT_BUDGET} events a second, heard {rate}")
+    activate(MAIN_TITLE)
+    key("p")
+    activate(window.name)
+
+
 def check_information_window(app, main, events):
     click(find(main, pyatspi.ROLE_PUSH_BUTTON, "Дополнительно"))
     tab_list = wait_for(lambda: find(app, pyatspi.ROLE_PAGE_TAB_LIST, "Разделы"))
@@ -318,6 +502,9 @@ def check_information_window(app, main, events):
               f"page {turn}: '{shown[0]}' announced as no longer selected", f"heard {heard()}")
         # The focus is on the page list, so the shown page's tab has it.
         check(events.seen("object:state-changed:focused", now, 1), f"page {turn}: the focus moves to '{now}'")
+    check_tab_extents(tab_list, tabs)
+    check_read_only_pages(app, tabs, events)
+    check_fall_page_pace(app, main, tabs, events)
     key("Escape")
 
 
@@ -348,12 +535,16 @@ def main():
         if not check(main_window is not None, f"main window '{MAIN_TITLE}' is read"):
             return 1
         activate(MAIN_TITLE)
+        check_start_focus(main_window)
         check_speed_buttons(main_window)
         check_readouts_at_rest(main_window)
         check_renamed(main_window, events, "P", "Старт (P)", "Пауза (P)")
         check_readouts_announced(main_window, events)
+        check_pace(main_window, events)
+        check_trailing_news(main_window, events)
         check_stopwatch(app, main_window, events)
         check_error_box(app, main_window, events)
+        check_spin_edits(main_window, events)
         check_information_window(app, main_window, events)
         check_exit_question(app, process, events)
     finally:

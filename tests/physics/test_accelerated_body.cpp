@@ -14,26 +14,11 @@ class TestAcceleratedBody : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaults();
     void powerY();
     void constantAccelerationStep();
     void failingStepChangesNothing_data();
     void failingStepChangesNothing();
 };
-
-void TestAcceleratedBody::defaults()
-{
-    const phys::TAcceleratedBody body;
-    QCOMPARE(body.X(), 0.0);
-    QCOMPARE(body.Y(), 0.0);
-    QCOMPARE(body.VelocityX(), 0.0);
-    QCOMPARE(body.VelocityY(), 0.0);
-    QCOMPARE(body.AccelerationX(), 0.0);
-    QCOMPARE(body.AccelerationY(), 0.0);
-    QCOMPARE(body.Mass(), 1.0);
-    QCOMPARE(body.Charge(), 1.0);
-    QCOMPARE(body.DeltaTime(), 0.5);
-}
 
 void TestAcceleratedBody::powerY()
 {

@@ -92,6 +92,11 @@ void TestTunnelOscillator::amplitudesFromTheSpeedAtTheCentre()
     QVERIFY(Near(swing.VelocityY0(), 7899.6986, 5e-5));
     QVERIFY(Near(swing.MaxY(), 6370000, 1e-6));
     QVERIFY(Near(swing.MaxAccelerationY(), 9.79674, 5e-6));
+    // The three at once, from one square root, are the same numbers.
+    const phys::TAmplitudes swingReach = swing.Amplitudes();
+    QCOMPARE(swingReach.V, swing.VelocityY0());
+    QCOMPARE(swingReach.Y, swing.MaxY());
+    QCOMPARE(swingReach.A, swing.MaxAccelerationY());
 }
 
 void TestTunnelOscillator::massPlanetRoundTrip()
@@ -221,8 +226,10 @@ void TestTunnelOscillator::derivedValuesRaise_data()
     QTest::addColumn<QString>("omegaFault");
     QTest::addColumn<QString>("maxYFault");
     QTest::addColumn<QString>("maxAccelerationFault");
-    QTest::newRow("negative") << -1.0 << "EInvalidOp" << "EInvalidOp" << "EInvalidOp";
-    QTest::newRow("zero") << 0.0 << "" << "EZeroDivide" << "";
+    // The three at once raise the first of MaxY's and MaxAccelerationY's.
+    QTest::addColumn<QString>("amplitudesFault");
+    QTest::newRow("negative") << -1.0 << "EInvalidOp" << "EInvalidOp" << "EInvalidOp" << "EInvalidOp";
+    QTest::newRow("zero") << 0.0 << "" << "EZeroDivide" << "" << "EZeroDivide";
 }
 
 void TestTunnelOscillator::derivedValuesRaise()
@@ -234,6 +241,7 @@ void TestTunnelOscillator::derivedValuesRaise()
     QTEST(FaultOf([&] { swing.Omega(); }), "omegaFault");
     QTEST(FaultOf([&] { swing.MaxY(); }), "maxYFault");
     QTEST(FaultOf([&] { swing.MaxAccelerationY(); }), "maxAccelerationFault");
+    QTEST(FaultOf([&] { swing.Amplitudes(); }), "amplitudesFault");
 }
 
 void TestTunnelOscillator::massPlanetWithoutRadius()

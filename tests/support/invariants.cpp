@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/invariants.h"
 
+#include "ShapeWithScale/gravityy.h"
 #include "app/program.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
 
 #include <QApplication>
 #include <QMessageBox>

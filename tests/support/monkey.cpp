@@ -6,6 +6,10 @@
 #include "infos/form2.h"
 #include "support/invariants.h"
 #include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/updown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,7 +98,13 @@ Monkey::Monkey(std::uint32_t seed)
 
 std::uint32_t Monkey::Below(std::uint32_t bound)
 {
-    return FRandom() % bound;
+    return Draw() % bound;
+}
+
+std::uint32_t Monkey::Draw()
+{
+    // std::mt19937 draws 32 bits, held in a wider type on this platform.
+    return static_cast<std::uint32_t>(FRandom());
 }
 
 Monkey::TEnd Monkey::Run(int events)
@@ -330,7 +340,7 @@ QString Monkey::Paste()
 QString Monkey::ClickButton()
 {
     const QList<QAbstractButton*> buttons = MainWindowButtons();
-    QAbstractButton* button = buttons[int(Below(buttons.size()))];
+    QAbstractButton* button = buttons[int(Below(std::uint32_t(buttons.size())))];
     ActivateIfNeeded(Form1);
     const QString caption = button->text();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -353,7 +363,7 @@ QString Monkey::MoveFocus()
     const QList<QWidget*> candidates = FocusableIn(FWindow);
     if (candidates.isEmpty())
         return QStringLiteral("focus: nothing to focus in %1").arg(NameOf(FWindow));
-    QWidget* widget = candidates[int(Below(candidates.size()))];
+    QWidget* widget = candidates[int(Below(std::uint32_t(candidates.size())))];
     if (qobject_cast<QLineEdit*>(widget))
         QTest::mouseClick(widget, Qt::LeftButton);
     else
@@ -395,7 +405,7 @@ void Monkey::ArmAnswer()
 {
     // Drawn before the event, whether or not a box comes, so that a replay
     // draws the same numbers.
-    const std::uint32_t choice = FRandom();
+    const std::uint32_t choice = Draw();
     AnswerNextBox(FSeen, [this, choice](QMessageBox* box) { Answer(box, choice); });
 }
 

@@ -82,6 +82,8 @@ private:
     void CountTimerTicks();
     void Fail(const QString& what);
     std::uint32_t Below(std::uint32_t bound);
+    // The next 32-bit number of the seeded sequence.
+    std::uint32_t Draw();
 
     std::mt19937 FRandom;
     int FTotal = 0;

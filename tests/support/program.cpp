@@ -63,6 +63,18 @@ void ClickInto(tk::TEdit* edit)
     edit->selectAll();
 }
 
+QWidget* OpenContextMenu(QWidget* control)
+{
+    // Through the window, not the widget: the context menu event is made
+    // from the window system's button press.
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      control->mapTo(window, control->rect().center()));
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000))
+        return nullptr;
+    return QApplication::activePopupWidget();
+}
+
 void TypeInto(tk::TEdit* edit, const QString& text)
 {
     edit->selectAll();

@@ -6,6 +6,21 @@
 // Destroyed again at the end of each test.
 
 #include "app/program.h"
+// The main window declares its controls by name only; the tests reach every
+// one of them, so they get them all here.
+#include "ShapeWithScale/gravityy.h"
+#include "earth/form1.h"
+#include "toolkit/actions.h"
+#include "toolkit/bevel.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/speedbutton.h"
+#include "toolkit/timer.h"
+#include "toolkit/trackbar.h"
+#include "toolkit/updown.h"
 
 #include <QObject>
 #include <QString>
@@ -13,10 +28,6 @@
 #include <memory>
 
 class QWidget;
-
-namespace tk {
-class TEdit;
-}
 
 namespace testing {
 
@@ -72,6 +83,10 @@ void TypeInto(tk::TEdit* edit, const QString& text);
 
 // ClickInto, TypeInto and Enter.
 void Commit(tk::TEdit* edit, const QString& text);
+
+// Right-clicks the middle of the control through its window, as the mouse
+// does, and returns the context menu that opens (null when none does).
+QWidget* OpenContextMenu(QWidget* control);
 
 // Ticks the main window's timer `count` times, as the system timer does:
 // an error escaping a tick shows in the error box.

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pictures under the fall page's text: y(t) and g(r) of both planets,
+// each with its scale and its axes named, and the legend that says which
+// line is which. Also the page's colours, chosen so that readers who cannot
+// tell red from green still tell every line and mark apart.
+
+#include "plot/fob.h"
+#include "plot/fobscale.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace tk {
+class TImage;
+}
+
+// The curves: vermilion and blue differ in lightness and along the blue-
+// yellow axis that protanopes and deuteranopes keep.
+inline constexpr QRgb UniformCurveColour = qRgb(213, 94, 0);
+inline constexpr QRgb LayeredCurveColour = qRgb(0, 114, 178);
+// The balls and the time mark: black, against the light planets, the white
+// tunnel and the graph's grid alike.
+inline constexpr QRgb BallColour = qRgb(0, 0, 0);
+inline constexpr QRgb MarkColour = qRgb(0, 0, 0);
+// What lies behind the time mark: the graph's white, its grid's grey and silver.
+QList<QRgb> GraphBackgroundColours();
+
+// One curve of a graph.
+struct TFallCurve {
+    TFobFunction Func;
+    QRgb Colour;
+};
+
+// A graph: its ranges and scale steps, its axes' names with their units,
+// its curves in the order drawn (the last on top).
+struct TFallGraph {
+    TFob Range;
+    TFobAxis Argument;
+    TFobAxis Value;
+    QString ArgumentName;
+    QString ValueName;
+    QList<TFallCurve> Curves;
+};
+
+// The scale and the curves in one picture, the curves over the scale's
+// lines, its numbers and the axes' names over all: the time mark moving over the graph repaints
+// that picture alone. The first column shows where each curve starts (the
+// plot itself gives 0 at the end of its range).
+void DrawFallGraph(const TFallGraph& Graph, tk::TImage* Picture);
+
+// The range of y(t) from a start at StartHeight metres from the centre: a
+// round top a little above the start, in a unit (of metres) that keeps its
+// scale's numbers between 0,5 and 1000.
+struct TLengthScale {
+    double Unit;
+    QString Name;
+    double Top;
+};
+TLengthScale MotionScale(double StartHeight);
+
+// The legend line: each curve's colour, the mark and the table's crosses,
+// in words. Its text, as spoken.
+void DrawFallLegend(tk::TImage* Legend);
+QString FallLegendText();

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Дополнительно" on a compositor that refuses to raise a shown window when
+// a program asks: the information window, shown but behind the main window,
+// comes forward with the focus all the same, on the page it was on. Runs
+// natively on Wayland under a headless sway (sway-session.sh); the focus is moved to the main window as a user's
+// click would move it, by the compositor's own command.
+#include "earth/form1.h"
+#include "infos/form2.h"
+#include "support/program.h"
+#include "toolkit/pagecontrol.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// Asks sway to focus the window with this title, as a click on it would.
+bool SwayFocus(const QString& Title)
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("[title=\"^%1$\"] focus").arg(Title)});
+    return swaymsg.waitForFinished() && swaymsg.exitStatus() == QProcess::NormalExit && swaymsg.exitCode() == 0;
+}
+
+} // namespace
+
+class TestWaylandRaise : public testing::ProgramTest {
+    Q_OBJECT
+
+private slots:
+    void theButtonBringsTheCoveredWindowForward()
+    {
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
+        // The user goes back to the main window, which covers it.
+        QVERIFY(SwayFocus(f->windowTitle()));
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        QVERIFY(Form2->isVisible());
+        QTest::mouseClick(f->Button1, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), Form2);
+        QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
+    }
+};
+
+QTEST_MAIN(TestWaylandRaise)
+#include "test_wayland_raise.moc"

@@ -1,0 +1,34 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program natively on Wayland under a headless weston, where Qt
+# draws the windows' title bars itself. With SHOTS set to a folder, weston
+# allows weston-screenshooter, and the test leaves pictures of the screen
+# there. Exits 77, which CTest counts as skipped, where weston or Qt's
+# Wayland plugin is missing or weston does not start.
+set -eu
+. "$(dirname "$0")/session-common.sh"
+need weston
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+export XDG_RUNTIME_DIR="$work"
+unset DISPLAY
+export WAYLAND_DISPLAY=wayland-test
+debug=""
+[ -n "${SHOTS:-}" ] && debug="--debug"
+weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
+  --socket="$WAYLAND_DISPLAY" --idle-time=0 $debug >"$work/weston.log" 2>&1 &
+weston_pid=$!
+wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $(cat "$work/weston.log")"
+
+status=0
+QT_QPA_PLATFORM=wayland "$@" || status=$?
+exit "$status"

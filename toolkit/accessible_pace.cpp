@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/accessible_pace.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace tk::pace {
+
+namespace {
+
+// The kinds of news a control sends as it follows the ticks.
+enum TKind { kValue, kText, kDescription };
+
+// One control's news of one kind.
+struct TChannel {
+    QPointer<QObject> Object;
+    TKind Kind = kValue;
+    qint64 LastChange = 0;
+    bool Held = false;
+    // The text as the last news sent told it: the next news tells the
+    // change from there, whatever the held changes in between were.
+    QString SentText;
+};
+
+using TKey = std::pair<const QObject*, int>;
+
+struct TPace {
+    // Where news goes on: the update handler installed before ours, or,
+    // with none, the platform's bridge; a test's listener instead.
+    QAccessible::UpdateHandler Before = nullptr;
+    TOutput Output = nullptr;
+    QHash<TKey, TChannel> Channels;
+    QList<TKey> Queue; // held news, the longest waiting first
+    QTimer Sender;
+    QList<QPointer<QObject>> Renamed;
+    QTimer RenameSender;
+    QElapsedTimer Clock;
+};
+
+// Made with the first event, once the application exists, and kept to the
+// end: Qt may send news while it shuts down.
+TPace& Pace()
+{
+    static TPace* pace = new TPace;
+    return *pace;
+}
+
+void Forward(QAccessibleEvent* Event)
+{
+    if (Pace().Output) {
+        Pace().Output(Event);
+        return;
+    }
+    QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(Pace().Before);
+    QAccessible::updateAccessibility(Event);
+    QAccessible::installUpdateHandler(self);
+}
+
+int KindOf(QAccessible::Event Type)
+{
+    switch (Type) {
+    case QAccessible::ValueChanged:
+        return kValue;
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+        return kText;
+    case QAccessible::DescriptionChanged:
+        return kDescription;
+    default:
+        return -1;
+    }
+}
+
+QString CurrentText(QObject* Object)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Object);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// By value: the key may be the queue's own, which this removes.
+void Send(const TKey Key)
+{
+    TPace& pace = Pace();
+    pace.Queue.removeAll(Key);
+    auto found = pace.Channels.find(Key);
+    if (found == pace.Channels.end())
+        return;
+    found->Held = false;
+    QObject* object = found->Object;
+    if (!object) {
+        pace.Channels.erase(found);
+        return;
+    }
+    if (found->Kind == kText) {
+        const QString now = CurrentText(object);
+        if (now == found->SentText)
+            return;
+        QAccessibleTextUpdateEvent event(object, 0, found->SentText, now);
+        found->SentText = now;
+        Forward(&event);
+    } else if (found->Kind == kValue) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+        QAccessibleValueInterface* value = accessible ? accessible->valueInterface() : nullptr;
+        QAccessibleValueChangeEvent event(object, value ? value->currentValue() : QVariant());
+        Forward(&event);
+    } else {
+        QAccessibleEvent event(object, QAccessible::DescriptionChanged);
+        Forward(&event);
+    }
+}
+
+bool AtRest(const TChannel& Channel, qint64 Now)
+{
+    return Now - Channel.LastChange >= RestMs;
+}
+
+// Each turn: the controls come to rest tell where they stopped, then the
+// one that waited longest tells what it shows now.
+void SendTurn()
+{
+    TPace& pace = Pace();
+    const qint64 now = pace.Clock.elapsed();
+    for (const TKey& key : QList<TKey>(pace.Queue))
+        if (AtRest(pace.Channels.value(key), now))
+            Send(key);
+    if (!pace.Queue.isEmpty())
+        Send(pace.Queue.first());
+    if (pace.Queue.isEmpty()) {
+        pace.Sender.stop();
+        pace.Channels.removeIf([now](const auto& Item) { return AtRest(Item.value(), now); });
+    }
+}
+
+void SendRenames()
+{
+    const QList<QPointer<QObject>> renamed = std::exchange(Pace().Renamed, {});
+    for (QObject* object : renamed) {
+        if (object) {
+            QAccessibleEvent event(object, QAccessible::NameChanged);
+            Forward(&event);
+        }
+    }
+}
+
+void RenameLater(QObject* Object)
+{
+    TPace& pace = Pace();
+    if (!pace.Renamed.contains(Object))
+        pace.Renamed.append(Object);
+    pace.RenameSender.start(0);
+}
+
+bool HasFocus(QObject* Object)
+{
+    auto* widget = qobject_cast<QWidget*>(Object);
+    return widget && widget->hasFocus();
+}
+
+} // namespace
+
+void Take(QAccessibleEvent* Event)
+{
+    TPace& pace = Pace();
+    QObject* object = Event->object();
+    if (!pace.Output && !QAccessible::isActive())
+        return; // nobody listens
+    if (!object) {
+        Forward(Event);
+        return;
+    }
+    if (Event->type() == QAccessible::NameChanged) {
+        RenameLater(object);
+        return;
+    }
+    const int kind = KindOf(Event->type());
+    const TKey key{object, kind};
+    if (kind < 0 || HasFocus(object)) {
+        pace.Queue.removeAll(key);
+        pace.Channels.remove(key);
+        Forward(Event);
+        return;
+    }
+    const qint64 now = pace.Clock.elapsed();
+    auto found = pace.Channels.find(key);
+    if (found == pace.Channels.end() || !found->Object || (!found->Held && AtRest(*found, now))) {
+        TChannel& channel = pace.Channels[key];
+        channel = {object, TKind(kind), now, false, QString()};
+        Forward(Event);
+        if (kind == kText)
+            channel.SentText = CurrentText(object);
+        return;
+    }
+    found->LastChange = now;
+    if (!found->Held) {
+        found->Held = true;
+        pace.Queue.append(key);
+    }
+    if (!pace.Sender.isActive())
+        pace.Sender.start(SendIntervalMs);
+}
+
+void Install()
+{
+    TPace& pace = Pace();
+    pace.Clock.start();
+    QObject::connect(&pace.Sender, &QTimer::timeout, SendTurn);
+    pace.RenameSender.setSingleShot(true);
+    QObject::connect(&pace.RenameSender, &QTimer::timeout, SendRenames);
+    pace.Before = QAccessible::installUpdateHandler(Take);
+}
+
+void SetOutput(TOutput Output)
+{
+    Pace().Output = Output;
+}
+
+void SendHeld()
+{
+    TPace& pace = Pace();
+    while (!pace.Queue.isEmpty())
+        Send(pace.Queue.first());
+}
+
+} // namespace tk::pace
