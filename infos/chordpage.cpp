@@ -114,6 +114,11 @@ TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
     , FModelTime(std::move(ModelTime))
 {
     Page->installEventFilter(this);
+    FDescribeTimer.setSingleShot(true);
+    connect(&FDescribeTimer, &QTimer::timeout, this, [this] {
+        if (FPage->isVisible())
+            DescribeBalls();
+    });
 }
 
 TChordPage::~TChordPage() = default;
@@ -138,6 +143,7 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
             if (!Built())
                 Build();
             PlaceBalls(FModelTime());
+            DescribeBalls();
         });
     } else if (Watched == ImageChords && ImageChords) {
         auto* mouse = static_cast<QMouseEvent*>(Event);
@@ -161,8 +167,10 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
 void TChordPage::BodyMoved()
 {
     // The one check a tick costs while the page is hidden.
-    if (FPage->isVisible())
+    if (FPage->isVisible()) {
         PlaceBalls(FModelTime());
+        DescribeBallsSoon();
+    }
 }
 
 void TChordPage::Build()
@@ -273,6 +281,7 @@ void TChordPage::ShowAngle(int Degrees)
     RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
     PlaceBalls(FModelTime());
+    DescribeBalls();
 }
 
 void TChordPage::PlaceAngleMark()
@@ -286,15 +295,11 @@ void TChordPage::PlaceAngleMark()
 void TChordPage::PlaceBalls(double Time)
 {
     const auto place = [Time](tk::TShape* Ball, int Column, const auto& Tunnel, double Radius) {
-        const phys::TTunnelState state = Tunnel.At(Time);
-        const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), state.Place, Radius);
+        const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), Tunnel.At(Time).Place, Radius);
         const int x = int(std::floor(point.x()));
         const int y = int(std::floor(point.y()));
         Ball->SetBounds(ChordViewBounds.left() + x - BallSize / 2, ChordViewBounds.top() + y - BallSize / 2,
                         BallSize, BallSize);
-        // Whole kilometres along the tunnel, towards the start end from its middle.
-        Ball->setAccessibleDescription(
-            QStringLiteral("%1 км от середины тоннеля").arg(Kilometres(state.Along.Y)));
     };
     const double uniform = UniformPull().Radius();
     const double layered = LayeredPull().Radius();
@@ -302,6 +307,33 @@ void TChordPage::PlaceBalls(double Time)
     place(ShapeUniformFastest, ChordUniformColumn, FTunnels->FastestUniform, uniform);
     place(ShapeLayeredStraight, ChordLayeredColumn, FTunnels->StraightLayered, layered);
     place(ShapeLayeredFastest, ChordLayeredColumn, FTunnels->FastestLayered, layered);
+}
+
+void TChordPage::DescribeBallsSoon()
+{
+    if (!FDescribed.isValid() || FDescribed.elapsed() >= DescriptionInterval) {
+        FDescribeTimer.stop();
+        DescribeBalls();
+    } else if (!FDescribeTimer.isActive()) {
+        // The last move before a pause shows, once the interval is over.
+        FDescribeTimer.start(int(DescriptionInterval - FDescribed.elapsed()));
+    }
+}
+
+// Whole kilometres along each tunnel from its middle, positive towards the
+// start end.
+void TChordPage::DescribeBalls()
+{
+    FDescribed.start();
+    const double time = FModelTime();
+    const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
+        Ball->setAccessibleDescription(
+            QStringLiteral("%1 км от середины тоннеля").arg(Kilometres(Tunnel.At(time).Along.Y)));
+    };
+    describe(ShapeUniformStraight, FTunnels->StraightUniform);
+    describe(ShapeUniformFastest, FTunnels->FastestUniform);
+    describe(ShapeLayeredStraight, FTunnels->StraightLayered);
+    describe(ShapeLayeredFastest, FTunnels->FastestLayered);
 }
 
 void TChordPage::EAngleKeyPress(QObject*, QChar& Key)

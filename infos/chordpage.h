@@ -11,8 +11,10 @@
 
 #include "toolkit/fonts.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -38,6 +40,10 @@ class TChordPage : public QObject {
 public:
     // The angle the page starts with, degrees.
     static constexpr int StartAngle = 90;
+    // A ball's description changes at most this often (ms of wall time), as
+    // the fall page's state texts do, so that a screen reader is not
+    // flooded; the last place always shows.
+    static constexpr int DescriptionInterval = 250;
 
     // The page's captions, each with its room, for a stand-in font to fit.
     static QList<tk::TTextRoom> TextRooms();
@@ -101,12 +107,17 @@ private:
     void ShowAngle(int Degrees);
     void PlaceBalls(double Time);
     void PlaceAngleMark();
+    // The balls' descriptions now, or as soon as DescriptionInterval allows.
+    void DescribeBallsSoon();
+    void DescribeBalls();
 
     tk::TTabSheet* FPage;
     std::function<double()> FModelTime;
     std::unique_ptr<TChordTunnels> FTunnels;
     std::unique_ptr<TChordCurves> FCurves;
     QString FSavedText;
+    QElapsedTimer FDescribed;
+    QTimer FDescribeTimer;
     // The planet whose far end is being dragged: its column, or 0.
     int FDragged = 0;
 };

@@ -5,6 +5,7 @@
 #include "infos/chordpage_view.h"
 #include "plot/fob.h"
 #include "plot/fobdraw.h"
+#include "plot/fobscale.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
 #include "toolkit/rounding.h"
@@ -37,21 +38,38 @@ QList<TGraphCurve> CurvesOf(const TChordCurves& Curves)
             {&Curves.StraightLayered, ChordLayeredColour, false}};
 }
 
-// Two pixels thick, one dot pair per column as the plot module plots: a
-// curve of one pixel would be lost beside the grid's lines.
+// The plot's argument in degrees, its value in minutes.
+TFob GraphRange()
+{
+    return MakeFob({}, QString(), 0, ChordGraphDegrees, 0, ChordGraphMinutes);
+}
+
+// The curve plotted as the plot module plots it, one dot a column, then
+// laid over the picture in its colour, two pixels thick (one would be lost
+// beside the scale's lines) and, for the fastest tunnel, in dashes. The
+// first column is the curve's own start, where the plot gives 0.
 void DrawCurve(QImage& Picture, const TGraphCurve& Curve)
 {
     const int W = Picture.width();
     const int H = Picture.height();
-    for (int column = 0; column < W; ++column) {
-        if (Curve.Dashed && (column / DashColumns) % 2 != 0)
+    TFob fob = GraphRange();
+    const std::vector<double>& times = *Curve.Times;
+    fob.Func = [&times](double Degrees) { return CurveAt(times, Degrees) / 60; };
+    tk::TImage dots;
+    dots.resize(W, H);
+    DrawFobCurve(fob, &dots);
+    QImage plotted = dots.Picture();
+    const int start = tk::Round32(H - fob.Func(0) * FobScaleY(fob, H));
+    for (int y = 0; y < H; ++y)
+        plotted.setPixel(0, y, y == start ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    for (int x = 0; x < W; ++x) {
+        if (Curve.Dashed && (x / DashColumns) % 2 != 0)
             continue;
-        const double degrees = (column + 0.5) * ChordGraphDegrees / W;
-        const double minutes = CurveAt(*Curve.Times, degrees) / 60;
-        const int row = tk::Round32(H - minutes * H / ChordGraphMinutes);
-        for (const int y : {row - 1, row})
-            if (y >= 0 && y < H)
-                Picture.setPixel(column, y, Curve.Colour);
+        for (int y = 0; y < H; ++y)
+            if ((plotted.pixel(x, y) | 0xFF000000u) != qRgb(255, 255, 255))
+                for (const int row : {y - 1, y})
+                    if (row >= 0)
+                        Picture.setPixel(x, row, Curve.Colour);
     }
 }
 
@@ -60,9 +78,13 @@ void DrawAxisNames(tk::TImage* Graph)
     tk::TCanvas& canvas = *Graph->Canvas();
     canvas.Brush().SetColor(tk::clWhite);
     canvas.Font().SetColor(tk::clBlack);
-    canvas.TextOut(26, 1, QStringLiteral("t, мин"));
+    const QString time = QStringLiteral("t, мин");
+    canvas.TextOut((Graph->Width() - canvas.TextWidth(time)) / 2, 0, time);
+    // A line above the argument's labels, at the right.
     const QString angle = QStringLiteral("φ, градусы");
-    canvas.TextOut(Graph->Width() - canvas.TextWidth(angle) - 3, Graph->Height() - 27, angle);
+    const int lineHeight = -canvas.Font().Height() + 2;
+    canvas.TextOut(Graph->Width() - 2 - canvas.TextWidth(angle),
+                   Graph->Height() + canvas.Font().Height() - 1 - lineHeight, angle);
 }
 
 // A piece of line for the legend, as the curve draws it.
@@ -95,16 +117,19 @@ QList<QRgb> ChordGraphBackgroundColours()
 
 void DrawChordGraph(const TChordCurves& Curves, tk::TImage* Graph)
 {
-    // The grid and its scale alone: the curves are samples, not a function.
-    const TFob range = MakeFob(nullptr, QString(), 0, ChordGraphDegrees, 0, ChordGraphMinutes);
-    tk::TCanvas& canvas = *Graph->Canvas();
-    canvas.Brush().SetColor(tk::clWhite);
-    canvas.FillRect(0, 0, Graph->Width(), Graph->Height());
-    DrawFobGrid(range, Graph, Graph, 1, 1);
+    QImage blank(Graph->size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Graph->SetPicture(blank);
+    // Labelled lines every 30 degrees and every 10 minutes.
+    const TFobAxis argument{30, 1};
+    const TFobAxis value{10, 1};
+    DrawFobScaleLines(GraphRange(), Graph, argument, value);
     QImage picture = Graph->Picture();
     for (const TGraphCurve& curve : CurvesOf(Curves))
         DrawCurve(picture, curve);
     Graph->SetPicture(picture);
+    // The numbers and names over the curves, which would hide their digits.
+    DrawFobScaleLabels(GraphRange(), Graph, argument, value);
     DrawAxisNames(Graph);
 }
 

@@ -309,6 +309,26 @@ private slots:
         QVERIFY(Page()->ShapeUniformFastest->accessibleDescription() != description);
     }
 
+    void theLastPlaceIsToldAfterABurstOfTicks()
+    {
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        QTest::keyClick(f, Qt::Key_P);
+        testing::Tick(37);
+        // The descriptions follow a few times a second; the last one tells
+        // where each ball is now.
+        const TChordTunnels tunnels(90);
+        const double now = f->GravityY1->Time();
+        const auto told = [](double Along) {
+            return QStringLiteral("%1 км от середины тоннеля").arg(qRound64(Along / 1000));
+        };
+        QTRY_COMPARE(Page()->ShapeLayeredFastest->accessibleDescription(),
+                     told(tunnels.FastestLayered.At(now).Along.Y));
+        QCOMPARE(Page()->ShapeUniformStraight->accessibleDescription(), told(tunnels.StraightUniform.At(now).Along.Y));
+        QCOMPARE(Page()->ShapeUniformFastest->accessibleDescription(), told(tunnels.FastestUniform.At(now).Along.Y));
+        QCOMPARE(Page()->ShapeLayeredStraight->accessibleDescription(), told(tunnels.StraightLayered.At(now).Along.Y));
+    }
+
     void theAngleEditCommitsAsTheMainWindowsEdits_data()
     {
         QTest::addColumn<QString>("typed");
