@@ -299,7 +299,9 @@ private slots:
         for (QWidget* control : Form2->TabSheet7->findChildren<QWidget*>())
             control->installEventFilter(&paints);
         testing::Tick(20);
-        QApplication::processEvents();
+        // Past the time a description held back by the last ticks shown
+        // would have gone out.
+        QTest::qWait(TChordPage::DescriptionInterval + 100);
         QCOMPARE(Page()->ShapeUniformFastest->geometry(), ball);
         QCOMPARE(Page()->ShapeUniformFastest->accessibleDescription(), description);
         QCOMPARE(paints.Paints, 0);
@@ -425,9 +427,11 @@ private slots:
         QFETCH(int, to);
         OpenThePage();
         CommitAngle(from);
-        // The key in the edit.
+        // The key in the edit; the step counts as committed, so Esc keeps it.
         QTest::keyClick(Page()->EAngle, Qt::Key(key));
         QCOMPARE(Page()->Angle(), to);
+        QCOMPARE(Page()->EAngle->Text(), QString::number(to));
+        QTest::keyClick(Page()->EAngle, Qt::Key_Escape);
         QCOMPARE(Page()->EAngle->Text(), QString::number(to));
         // The arrow clicked: back where it was, unless at a bound.
         tk::TUpDown* upDown = Page()->UDAngle;
@@ -595,7 +599,12 @@ private slots:
         CommitAngle(30);
         QVERIFY(std::abs(mark->x() - Page()->ifunChord->x() - 30.0 * width / 180) <= 0.5);
         QCOMPARE(mark->height(), Page()->ifunChord->height());
-        // The curves stay as they were computed and drawn.
+        // The curves stay as they were computed and drawn, through a new
+        // angle and a new showing.
+        QCOMPARE(Page()->Curves(), curves);
+        QCOMPARE(Page()->ifunChord->Picture(), graph);
+        Form2->PageControl1->SetActivePage(Form2->TabSheet6);
+        Form2->PageControl1->SetActivePage(Form2->TabSheet7);
         QCOMPARE(Page()->Curves(), curves);
         QCOMPARE(Page()->ifunChord->Picture(), graph);
         // The straight tunnel in the uniform planet: 42.22 min at every angle,
