@@ -195,8 +195,15 @@ private slots:
         QAccessibleInterface* upDown = QAccessible::queryAccessibleInterface(Page()->UDAngle);
         QVERIFY(upDown && upDown->valueInterface());
         QCOMPARE(upDown->valueInterface()->currentValue().toInt(), 90);
+        // The edit and its up-down are one spin box, from 1 to 180 degrees.
+        QAccessibleValueInterface* edit = QAccessible::queryAccessibleInterface(Page()->EAngle)->valueInterface();
+        QVERIFY(edit);
+        QCOMPARE(edit->currentValue().toInt(), 90);
+        QCOMPARE(edit->minimumValue().toInt(), 1);
+        QCOMPARE(edit->maximumValue().toInt(), 180);
         QTest::keyClick(Page()->EAngle, Qt::Key_Up);
         QCOMPARE(upDown->valueInterface()->currentValue().toInt(), 91);
+        QCOMPARE(edit->currentValue().toInt(), 91);
         // The balls tell where they are: at the start end, half the chord
         // from its middle.
         const int half = qRound(6370 * std::sin(std::numbers::pi * 91 / 360));
