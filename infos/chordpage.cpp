@@ -145,17 +145,18 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
             PlaceBalls(FModelTime());
             DescribeBalls();
         });
-    } else if (Watched == ImageChords && ImageChords) {
-        auto* mouse = static_cast<QMouseEvent*>(Event);
+    } else if (ImageChords && Watched == ImageChords) {
+        // The picture has no mouse events of its own: they come here.
+        const auto mouse = [Event] { return static_cast<QMouseEvent*>(Event); };
         switch (Event->type()) {
         case QEvent::MouseButtonPress:
-            tk::Guarded([&] { ImageChordsMouseDown(ImageChords, mouse); });
+            tk::Guarded([&] { ImageChordsMouseDown(ImageChords, mouse()); });
             return true;
         case QEvent::MouseMove:
-            tk::Guarded([&] { ImageChordsMouseMove(ImageChords, mouse); });
+            tk::Guarded([&] { ImageChordsMouseMove(ImageChords, mouse()); });
             return true;
         case QEvent::MouseButtonRelease:
-            tk::Guarded([&] { ImageChordsMouseUp(ImageChords, mouse); });
+            tk::Guarded([&] { ImageChordsMouseUp(ImageChords, mouse()); });
             return true;
         default:
             break;
