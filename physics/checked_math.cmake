@@ -7,6 +7,8 @@
 set(checked_math_dir ${CMAKE_CURRENT_LIST_DIR})
 add_library(earthcheckedmath STATIC ${checked_math_dir}/checked_math.cpp ${checked_math_dir}/checked_math.h)
 set_target_properties(earthcheckedmath PROPERTIES AUTOMOC OFF)
+# Its header, like every layer's, is C++20: say so to whoever links it.
+target_compile_features(earthcheckedmath PUBLIC cxx_std_20)
 set(checked_math_include ${CMAKE_CURRENT_BINARY_DIR}/include/earthcheckedmath)
 file(MAKE_DIRECTORY ${checked_math_include}/physics)
 file(CREATE_LINK ${checked_math_dir}/checked_math.h ${checked_math_include}/physics/checked_math.h SYMBOLIC)

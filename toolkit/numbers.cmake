@@ -12,6 +12,7 @@ add_library(earthnumbers STATIC
   ${numbers_dir}/rounding.cpp ${numbers_dir}/rounding.h)
 target_link_libraries(earthnumbers PUBLIC earthcheckedmath Qt6::Core)
 set_target_properties(earthnumbers PROPERTIES AUTOMOC OFF)
+target_compile_features(earthnumbers PUBLIC cxx_std_20)
 # Its headers are included as "toolkit/numbers.h"; the folder is linked into
 # an include root of its own, as for every layer.
 set(numbers_include ${CMAKE_CURRENT_BINARY_DIR}/include/earthnumbers)
