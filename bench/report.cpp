@@ -20,6 +20,9 @@ constexpr double MemoryRatioGoal = 1.30;
 constexpr double TickMedianGoalUs = 50;
 // A tick with the fall page shown moves its balls and time mark too.
 constexpr double FallPageTickFactor = 2;
+// The chord page: its curves when first shown, a new angle.
+constexpr double ChordFirstShowGoalMs = 50;
+constexpr double ChordAngleGoalMs = 5;
 constexpr double RateRatioGoal = 0.98;
 constexpr double FastCpuGoal = 0.05;
 
@@ -92,6 +95,34 @@ void AddStartup(Table& Out, Rows& rows)
     });
 }
 
+// The chord page: hidden, a tick is the plain one above, as the page is not
+// even built until first shown.
+void AddChordPage(Rows& rows)
+{
+    rows.Add(QStringLiteral("Нормально, страница хорды открыта: tick median / p99"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("chord.tick.median"), 1) + " / " + Fixed(r.InProcess.Get("chord.tick.p99"), 1);
+            },
+            QStringLiteral("median <= 2 x Нормально"),
+            [](const PlatformRun& r) {
+                return r.InProcess.Get("chord.tick.median") <= FallPageTickFactor * r.InProcess.Get("normal.tick.median");
+            });
+    rows.Add(QStringLiteral("Нормально, страница хорды открыта:   handler / paint"), [](const PlatformRun& r) {
+        return Fixed(r.InProcess.Get("chord.handler.median"), 1) + " / " + Fixed(r.InProcess.Get("chord.paint.median"), 1);
+    });
+    rows.Add(QStringLiteral("страница хорды: первый показ с кривыми графика, ms"),
+            [](const PlatformRun& r) { return Fixed(r.InProcess.Get("chord.first_show"), 1); },
+            QStringLiteral("<= 50"),
+            [](const PlatformRun& r) { return r.InProcess.Get("chord.first_show") <= ChordFirstShowGoalMs; });
+    rows.Add(QStringLiteral("страница хорды: новый угол, ms median / p99 / max"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("chord.angle.median"), 2) + " / " + Fixed(r.InProcess.Get("chord.angle.p99"), 2)
+                    + " / " + Fixed(r.InProcess.Get("chord.angle.max"), 2);
+            },
+            QStringLiteral("max <= 5"),
+            [](const PlatformRun& r) { return r.InProcess.Get("chord.angle.max") <= ChordAngleGoalMs; });
+}
+
 void AddTickCost(Table& Out, Rows& rows)
 {
     Out.Section(QStringLiteral("2. Tick cost, us: Timer1Timer + the paint it causes (median / p99); parts at the median"));
@@ -120,6 +151,7 @@ void AddTickCost(Table& Out, Rows& rows)
     rows.Add(QStringLiteral("Нормально, страница падения открыта:   handler / paint"), [](const PlatformRun& r) {
         return Fixed(r.InProcess.Get("fall.handler.median"), 1) + " / " + Fixed(r.InProcess.Get("fall.paint.median"), 1);
     });
+    AddChordPage(rows);
 }
 
 void AddRates(Table& Out, Rows& rows)

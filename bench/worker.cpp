@@ -3,6 +3,7 @@
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "bench/chord_page_cost.h"
 #include "bench/clock.h"
 #include "bench/rate.h"
 #include "bench/repaint_area.h"
@@ -59,6 +60,20 @@ Results MeasureTickCostWithFallPage(TForm1& Form, const Options& Given)
     return results;
 }
 
+// The same ticks with the information window open on the chord page, after
+// its first showing and a sweep of the angle; the window is hidden again
+// afterwards.
+Results MeasureChordPageShown(TForm1& Form, const Options& Given)
+{
+    Form2->PageControl1->SetActivePage(Form2->TabSheet5);
+    ShowAndWaitForPaint(*Form2);
+    RunAtPreset(Form, Presets()[1]);
+    Results results = MeasureChordPage(Form, Given.Ticks);
+    Form2->hide();
+    Form2->PageControl1->SetActivePage(Form2->TabSheet5);
+    return results;
+}
+
 Results MeasureAll(TForm1& Form, const Options& Given)
 {
     Results all;
@@ -74,6 +89,7 @@ Results MeasureAll(TForm1& Form, const Options& Given)
         all.Merge(prefix, MeasureRepaintArea(Form, RepaintTicks));
     }
     all.Merge(QStringLiteral("fall."), MeasureTickCostWithFallPage(Form, Given));
+    all.Merge(QStringLiteral("chord."), MeasureChordPageShown(Form, Given));
     if (Given.Long) {
         RunAtPreset(Form, Presets()[0]);
         all.Merge(QStringLiteral("drift."), MeasureRate(Form, 60.0));

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/form2.h"
 
+#include "infos/chordpage.h"
 #include "infos/density.h"
 #include "infos/fallpage.h"
 #include "infos/resource_text.h"
+#include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
@@ -142,6 +144,7 @@ QList<tk::TTextRoom> TForm2::TextRooms()
             rooms.append({line, tk::RichEditTextWidth(TextBoxWidth), tk::RichEditTabStop});
     for (const TLayerLabel& label : LayerLabels)
         rooms.append({QString::fromUtf8(label.Caption), label.Bounds.width()});
+    rooms += TChordPage::TextRooms();
     return rooms;
 }
 
@@ -174,11 +177,14 @@ void TForm2::BuildPages(const phys::TTunnelOscillator& Body)
     TabSheet3 = NewPage("TabSheet3", QStringLiteral("Температура - таблица"));
     TabSheet4 = NewPage("TabSheet4", QStringLiteral("Ускорение - таблица"));
     TabSheet6 = NewPage("TabSheet6", QStringLiteral("Падение - сравнение"));
-    for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6})
+    TabSheet7 = NewPage("TabSheet7", QStringLiteral("Хорда - сравнение"));
+    for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6, TabSheet7})
         PageControl1->AddPage(page);
     // Its controls and curves wait until it is first shown.
     FallPage = new TFallPage(TabSheet6, Body);
     FallPage->setObjectName(QStringLiteral("FallPage"));
+    ChordPage = new TChordPage(TabSheet7, [&Body] { return Body.Time(); });
+    ChordPage->setObjectName(QStringLiteral("ChordPage"));
 }
 
 void TForm2::BuildGraphPage()
@@ -224,6 +230,7 @@ void TForm2::StackGraphPage()
 void TForm2::BodyMoved()
 {
     FallPage->BodyMoved();
+    ChordPage->BodyMoved();
 }
 
 void TForm2::FormCreate(QObject*)

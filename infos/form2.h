@@ -23,6 +23,7 @@ class TTabSheet;
 } // namespace tk
 
 class QScreen;
+class TChordPage;
 class TFallPage;
 
 namespace phys {
@@ -60,12 +61,14 @@ public:
     tk::TRichEdit* RichEdit5 = nullptr;
     tk::TTabSheet* TabSheet6 = nullptr;
     TFallPage* FallPage = nullptr;
+    tk::TTabSheet* TabSheet7 = nullptr;
+    TChordPage* ChordPage = nullptr;
 
     // Draws the two density plots, once, while the window is being created.
     void FormCreate(QObject* Sender);
 
-    // The main window's body has moved or restarted; the fall page follows
-    // it while it shows.
+    // The main window's body has moved or restarted; the fall page and the
+    // chord page follow it while they show.
     void BodyMoved();
 
     // Every line of the text pages and every layer name, with its room.

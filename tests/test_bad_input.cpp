@@ -249,7 +249,7 @@ private slots:
         QTest::mouseClick(f->Button1, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         tk::TPageControl* pages = Form2->PageControl1;
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->TabRect(pages->PageCount() - 1).center());
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->TabRect(5).center());
         QVERIFY(Form2->FallPage->Built());
 
         testing::SeenBox box;

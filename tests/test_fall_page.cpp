@@ -42,7 +42,7 @@ void OpenThePage()
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     tk::TPageControl* control = Form2->PageControl1;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(control->PageCount() - 1).center());
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(5).center());
     QVERIFY(Form2->TabSheet6->isVisible());
 }
 
@@ -235,7 +235,7 @@ private slots:
     void theSixthPageIsBuiltWhenFirstShown()
     {
         tk::TPageControl* control = Form2->PageControl1;
-        QCOMPARE(control->PageCount(), 6);
+        QCOMPARE(control->PageCount(), 7);
         QCOMPARE(control->Pages(5), Form2->TabSheet6);
         QCOMPARE(Form2->TabSheet6->Caption(), QStringLiteral("Падение - сравнение"));
         QCOMPARE(Form2->TabSheet6->accessibleName(), QStringLiteral("Падение - сравнение"));

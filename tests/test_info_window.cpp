@@ -374,9 +374,11 @@ void TestInfoWindow::pagesInOrder()
         names << control->Pages(i)->objectName();
         captions << control->Pages(i)->Caption();
     }
-    QCOMPARE(names, (QStringList{"TabSheet5", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6"}));
+    QCOMPARE(names, (QStringList{"TabSheet5", "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet6",
+                              "TabSheet7"}));
     QCOMPARE(captions, (QStringList{"О программе", "Плотность - график", "Плотность - таблица",
-                                    "Температура - таблица", "Ускорение - таблица", "Падение - сравнение"}));
+                                    "Температура - таблица", "Ускорение - таблица", "Падение - сравнение",
+                                    "Хорда - сравнение"}));
     // Several rows along the left edge, each tab as long as its caption.
     QVERIFY(control->MultiLine());
     QVERIFY(control->RaggedRight());

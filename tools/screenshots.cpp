@@ -8,15 +8,21 @@
 //   info-table.png    ... on the density table
 //   info-fall.png     ... on the fall through both planets, the layered
 //                     ball ahead
+//   info-chord.png    ... on the tunnels between two places 90 degrees apart,
+//                     as the page first shows after a restart
+//   info-chord-swing.png  ... 20 minutes later, the balls mid-swing
+//   info-chord-10.png, info-chord-170.png  ... at 10 and 170 degrees
 // Run it by hand (cmake --build <dir> --target screenshots) and commit what it
 // writes to docs/screenshots/.
 
 #include "app/program.h"
 #include "app/startup.h"
 #include "earth/form1.h"
+#include "infos/chordpage.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/timer.h"
+#include "toolkit/updown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +42,9 @@ constexpr int kTicksIntoSwing = 20;
 constexpr int kTicksIntoFall = 20;
 // Longer than the fall page waits between two state texts.
 constexpr int kStateSettleMs = 400;
+// 40 ticks, 1200 s after a restart: the straight tunnels' balls near their
+// middles, the fastest ones past theirs.
+constexpr int kTicksIntoChord = 40;
 
 // The pictures are of the program as its users see it: Russian number texts,
 // no screen scaling, no display needed.
@@ -99,6 +108,22 @@ bool ShootInfoWindow(const QDir& folder)
     return saved;
 }
 
+// The chord page after the others, so that theirs stay as they were.
+bool ShootChordPage(const QDir& folder)
+{
+    Form1->ARestartExecute(qApp);
+    Form1->APauseExecute(qApp);
+    bool saved = ShootInfoPage(Form2->TabSheet7, folder, QStringLiteral("info-chord.png"));
+    for (int tick = 0; tick < kTicksIntoChord; ++tick)
+        Form1->Timer1Timer(qApp);
+    saved &= ShootInfoPage(Form2->TabSheet7, folder, QStringLiteral("info-chord-swing.png"));
+    for (const int degrees : {10, 170}) {
+        Form2->ChordPage->UDAngle->SetPosition(degrees);
+        saved &= ShootInfoPage(Form2->TabSheet7, folder, QStringLiteral("info-chord-%1.png").arg(degrees));
+    }
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -122,6 +147,6 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
     // Built by then in the program's own event loop.
     program.BuildInfoWindow();
-    const bool saved = ShootMainWindow(folder) & ShootInfoWindow(folder);
+    const bool saved = ShootMainWindow(folder) & ShootInfoWindow(folder) & ShootChordPage(folder);
     return saved ? 0 : 1;
 }

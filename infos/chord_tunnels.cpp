@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infos/chord_tunnels.h"
+
+#include "physics/tunnel_angle.h"
+#include "toolkit/numbers.h"
+#include "toolkit/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The table's columns, in pixels from the text's left edge: the name, then
+// the uniform planet, the layered Earth and constant gravity.
+constexpr int UniformColumn = 152;
+constexpr int LayeredColumn = 224;
+constexpr int ConstantColumn = 288;
+
+double GraphAngle(int Degrees)
+{
+    return Degrees == 0 ? phys::SmallestTunnelAngle : Degrees;
+}
+
+std::vector<double> Curve(double (*Transit)(double, const phys::TCentralPull&), const phys::TCentralPull& Pull)
+{
+    std::vector<double> times;
+    times.reserve(TChordCurves::Samples);
+    for (int degrees = 0; degrees < TChordCurves::Samples; ++degrees)
+        times.push_back(Transit(GraphAngle(degrees), Pull));
+    return times;
+}
+
+// The tabs that take text ending at the pixel From on to the pixel To; at
+// least one.
+QString TabsTo(int From, int To)
+{
+    return QString(std::max(1, To / ChordTabStop - From / ChordTabStop), QLatin1Char('\t'));
+}
+
+QString TableRow(const QString& Name, const QStringList& Cells, const QFontMetrics& Metrics)
+{
+    QString row = Name;
+    int end = Metrics.horizontalAdvance(Name);
+    const int columns[] = {UniformColumn, LayeredColumn, ConstantColumn};
+    for (qsizetype i = 0; i < Cells.size(); ++i) {
+        row += TabsTo(end, columns[i]) + Cells[i];
+        end = columns[i] + Metrics.horizontalAdvance(Cells[i]);
+    }
+    return row;
+}
+
+QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
+QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
+QString WholeKm(double Metres) { return tk::IntToStr(tk::Round(Metres / 1000)); }
+const QString None = QStringLiteral("-");
+
+} // namespace
+
+const phys::TCentralPull& UniformPull()
+{
+    static const phys::TCentralPull pull = phys::TCentralPull::Uniform();
+    return pull;
+}
+
+const phys::TCentralPull& LayeredPull()
+{
+    static const phys::TCentralPull pull = phys::TCentralPull::Layered();
+    return pull;
+}
+
+const phys::TCentralPull& ConstantPull()
+{
+    static const phys::TCentralPull pull = phys::TCentralPull::Constant();
+    return pull;
+}
+
+TChordTunnels::TChordTunnels(int Angle)
+    : Degrees(Angle)
+    , StraightUniform(Angle, UniformPull())
+    , StraightLayered(Angle, LayeredPull())
+    , StraightConstant(Angle, ConstantPull())
+    , FastestUniform(Angle, UniformPull())
+    , FastestLayered(Angle, LayeredPull())
+{
+}
+
+TChordCurves::TChordCurves()
+    : StraightUniform(Curve(phys::StraightTransitTime, UniformPull()))
+    , StraightLayered(Curve(phys::StraightTransitTime, LayeredPull()))
+    , FastestUniform(Curve(phys::FastestTransitTime, UniformPull()))
+    , FastestLayered(Curve(phys::FastestTransitTime, LayeredPull()))
+{
+}
+
+double CurveAt(const std::vector<double>& Curve, double Degrees)
+{
+    const double at = std::clamp(Degrees, 0.0, double(Curve.size() - 1));
+    const auto below = std::min(std::size_t(at), Curve.size() - 2);
+    const double part = at - double(below);
+    return Curve[below] + (Curve[below + 1] - Curve[below]) * part;
+}
+
+QStringList ChordPageText(const TChordTunnels& t, const QFontMetrics& Metrics)
+{
+    return {
+        QStringLiteral("     Концы тоннеля в %1° друг от друга: по поверхности %2 км, по прямому "
+                       "тоннелю %3 км, по быстрейшему %4 км.")
+            .arg(tk::IntToStr(t.Degrees), WholeKm(t.StraightLayered.SurfaceDistance()),
+                 WholeKm(t.StraightLayered.Length()), WholeKm(t.FastestLayered.Length())),
+        QString(),
+        TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), QStringLiteral("g пост.")},
+                 Metrics),
+        TableRow(QStringLiteral("Прямой, мин"),
+                 {Minutes(t.StraightUniform.TransitTime()), Minutes(t.StraightLayered.TransitTime()),
+                  Minutes(t.StraightConstant.TransitTime())},
+                 Metrics),
+        TableRow(QStringLiteral("Быстрейший, мин"),
+                 {Minutes(t.FastestUniform.TransitTime()), Minutes(t.FastestLayered.TransitTime()), None}, Metrics),
+        TableRow(QStringLiteral("Его глубина, км"),
+                 {WholeKm(t.FastestUniform.DeepestDepth()), WholeKm(t.FastestLayered.DeepestDepth()), None},
+                 Metrics),
+        TableRow(QStringLiteral("Скорость, км/с: прямой"),
+                 {KmPerSecond(t.StraightUniform.TopSpeed()), KmPerSecond(t.StraightLayered.TopSpeed()), None},
+                 Metrics),
+        TableRow(QStringLiteral("быстрейший"),
+                 {KmPerSecond(t.FastestUniform.TopSpeed()), KmPerSecond(t.FastestLayered.TopSpeed()), None},
+                 Metrics),
+        QString(),
+        QStringLiteral("     В однородной планете притяжение вдоль прямого тоннеля растёт "
+                       "пропорционально расстоянию от его середины, как сила пружины: шар "
+                       "колеблется с тем же периодом, что и в тоннеле через центр, и проходит "
+                       "любой прямой тоннель, короткий или длинный, за те же 42 минуты."),
+        QStringLiteral("     В слоистой Земле притяжение в глубине не слабеет, а у ядра оно даже "
+                       "больше, чем на поверхности: длинный тоннель уходит глубже, шар там "
+                       "разгоняется сильнее и приходит раньше. Так же и при постоянном "
+                       "притяжении (g поверхности на любой глубине)."),
+        QStringLiteral("     Быстрейший тоннель изогнут и уходит глубже прямого: шар сначала падает "
+                       "почти отвесно и набирает скорость, а большую часть пути проходит в "
+                       "глубине, где он быстрее всего. В однородной планете это гипоциклоида."),
+        QStringLiteral("     Так рассчитал и А. Р. Клотц (A. R. Klotz, \"The gravity tunnel in a "
+                       "non-uniform Earth\", Am. J. Phys. 83, 231 (2015)) для Земли из "
+                       "сейсмических данных: прямые тоннели - от 42 минут для коротких до 38 для "
+                       "диаметра, а быстрейший тоннель уходит глубже, чем в однородной планете, и "
+                       "приходит раньше."),
+        QStringLiteral("     Вверху круглый шар идёт по прямому тоннелю, квадратный - по быстрейшему "
+                       "(с пунктиром); кольцо на дальнем конце можно тянуть мышью. Внизу - время из "
+                       "конца в конец от угла между концами тоннеля; чёрная черта - выбранный угол."),
+    };
+}

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infos/chordpage.h"
+
+#include "infos/chord_tunnels.h"
+#include "infos/chordpage_graph.h"
+#include "infos/chordpage_view.h"
+#include "toolkit/application.h"
+#include "toolkit/colors.h"
+#include "toolkit/edit.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/numbers.h"
+#include "toolkit/pagecontrol.h"
+#include "toolkit/richedit.h"
+#include "toolkit/rounding.h"
+#include "toolkit/shape.h"
+#include "toolkit/updown.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int BallSize = 7;
+// A press this near a far end, in pixels, takes it.
+constexpr double GripPixels = 8;
+
+constexpr QRect AngleLabelBounds(8, 126, 220, 13);
+constexpr QRect AngleEditBounds(232, 122, 41, 21);
+constexpr QRect TextBounds(8, 147, 345, 160);
+constexpr QRect LegendBounds(8, 310, 345, 26);
+constexpr QRect GraphBounds(8, 338, 345, 127);
+
+const QString AngleCaption = QStringLiteral("Угол между концами тоннеля, градусы:");
+// The caption ends short of the edit.
+constexpr int AngleCaptionRoom = 220;
+
+const QChar Enter(13);
+const QChar Escape(27);
+
+// A layer's name right of the layered planet, at its leader line's row.
+struct TLayerName {
+    const char* Name;
+    const char* Caption;
+    int Row;
+};
+const TLayerName LayerNames[] = {
+    {"LabelCrust", "Кора", 0},
+    {"LabelMantle", "Мантия", 18},
+    {"LabelCore", "Ядро", 38},
+    {"LabelInnerCore", "Внутр. ядро", 58},
+};
+
+tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
+{
+    auto* image = new tk::TImage(Page);
+    image->setObjectName(QLatin1String(Name));
+    image->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
+    image->setAccessibleName(SpokenName);
+    // It paints all of itself: a ball or the mark moving over it repaints
+    // nothing beneath.
+    image->setAttribute(Qt::WA_OpaquePaintEvent);
+    return image;
+}
+
+// A ball or the angle mark: black, and no obstacle to the mouse that drags a
+// far end beneath it.
+tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const QString& SpokenName)
+{
+    auto* shape = new tk::TShape(Page);
+    shape->setObjectName(QLatin1String(Name));
+    shape->SetShape(Type);
+    shape->SetBrushColor(tk::FromQColor(QColor(ChordBallColour)));
+    shape->SetPenColor(tk::FromQColor(QColor(ChordBallColour)));
+    shape->setAccessibleName(SpokenName);
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return shape;
+}
+
+// A text over the view picture, seen through around its letters.
+tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption)
+{
+    auto* label = new tk::TLabel(Page);
+    label->setObjectName(QLatin1String(Name));
+    label->SetCaption(Caption);
+    label->setAccessibleName(Caption);
+    label->setAutoFillBackground(false);
+    label->adjustSize();
+    return label;
+}
+
+// Centred under a planet, a little right of its centre to leave room for the
+// colour swatch on its left.
+void CentreUnder(tk::TLabel* Label, int Column)
+{
+    Label->move(ChordViewBounds.left() + Column + 9 - Label->width() / 2,
+                ChordViewBounds.top() + ChordCaptionRow);
+}
+
+QString Kilometres(double Metres)
+{
+    return tk::IntToStr(tk::Round(Metres / 1000));
+}
+
+} // namespace
+
+TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
+    : QObject(Page)
+    , FPage(Page)
+    , FModelTime(std::move(ModelTime))
+{
+    Page->installEventFilter(this);
+    FDescribeTimer.setSingleShot(true);
+    connect(&FDescribeTimer, &QTimer::timeout, this, [this] {
+        if (FPage->isVisible())
+            DescribeBalls();
+    });
+}
+
+TChordPage::~TChordPage() = default;
+
+QList<tk::TTextRoom> TChordPage::TextRooms()
+{
+    QList<tk::TTextRoom> rooms{{AngleCaption, AngleCaptionRoom}};
+    for (const TLayerName& layer : LayerNames)
+        rooms.append({QString::fromUtf8(layer.Caption), ChordViewBounds.width() - ChordLayerNameColumn});
+    return rooms + ChordLegendRooms();
+}
+
+int TChordPage::Angle() const
+{
+    return FTunnels ? FTunnels->Degrees : StartAngle;
+}
+
+bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == FPage && Event->type() == QEvent::Show) {
+        tk::Guarded([this] {
+            if (!Built())
+                Build();
+            PlaceBalls(FModelTime());
+            DescribeBalls();
+        });
+    } else if (ImageChords && Watched == ImageChords) {
+        // The picture has no mouse events of its own: they come here.
+        const auto mouse = [Event] { return static_cast<QMouseEvent*>(Event); };
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress:
+            tk::Guarded([&] { ImageChordsMouseDown(ImageChords, mouse()); });
+            return true;
+        case QEvent::MouseMove:
+            tk::Guarded([&] { ImageChordsMouseMove(ImageChords, mouse()); });
+            return true;
+        case QEvent::MouseButtonRelease:
+            tk::Guarded([&] { ImageChordsMouseUp(ImageChords, mouse()); });
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TChordPage::BodyMoved()
+{
+    // The one check a tick costs while the page is hidden.
+    if (FPage->isVisible()) {
+        PlaceBalls(FModelTime());
+        DescribeBallsSoon();
+    }
+}
+
+void TChordPage::Build()
+{
+    BuildView();
+    BuildAngleEdit();
+    RichEditChord = new tk::TRichEdit(FPage);
+    RichEditChord->setObjectName(QStringLiteral("RichEditChord"));
+    RichEditChord->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
+    RichEditChord->setAccessibleName(FPage->accessibleName());
+    RichEditChord->SetReadOnly(true);
+    RichEditChord->SetColor(tk::clBtnFace);
+    RichEditChord->SetWordWrap(true);
+    // Narrow: the table's columns are placed to the pixel.
+    RichEditChord->setTabStopDistance(ChordTabStop);
+    BuildGraph();
+    ShowAngle(StartAngle);
+    for (QWidget* control : FPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->show();
+}
+
+void TChordPage::BuildView()
+{
+    ImageChords = NewImage(FPage, "ImageChords", ChordViewBounds,
+                           QStringLiteral("Тоннели между двумя местами: однородная планета и слоистая "
+                                          "Земля; белая полоса - прямой тоннель, с пунктиром - быстрейший; круглый шар - в "
+                                          "прямом, квадратный - в быстрейшем"));
+    ImageChords->setAccessibleDescription(
+        QStringLiteral("Кольцо на дальнем конце тоннеля можно тянуть мышью: оно задаёт угол"));
+    ImageChords->installEventFilter(this);
+    LabelUniform = NewViewLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
+    LabelLayered = NewViewLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
+    CentreUnder(LabelUniform, ChordUniformColumn);
+    CentreUnder(LabelLayered, ChordLayeredColumn);
+    BuildLayerNames();
+    ShapeUniformStraight = NewMark(FPage, "ShapeUniformStraight", tk::stEllipse,
+                                   QStringLiteral("Шар в прямом тоннеле однородной планеты"));
+    ShapeUniformFastest = NewMark(FPage, "ShapeUniformFastest", tk::stRectangle,
+                                  QStringLiteral("Шар в быстрейшем тоннеле однородной планеты"));
+    ShapeLayeredStraight = NewMark(FPage, "ShapeLayeredStraight", tk::stEllipse,
+                                   QStringLiteral("Шар в прямом тоннеле слоистой Земли"));
+    ShapeLayeredFastest = NewMark(FPage, "ShapeLayeredFastest", tk::stRectangle,
+                                  QStringLiteral("Шар в быстрейшем тоннеле слоистой Земли"));
+}
+
+void TChordPage::BuildLayerNames()
+{
+    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
+    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
+        const TLayerName& layer = LayerNames[i];
+        tk::TLabel* label = NewViewLabel(FPage, layer.Name, QString::fromUtf8(layer.Caption));
+        label->setFont(tk::ItalicOf(FPage->font()));
+        label->adjustSize();
+        label->move(ChordViewBounds.left() + ChordLayerNameColumn, ChordViewBounds.top() + layer.Row);
+        *labels[i] = label;
+    }
+}
+
+void TChordPage::BuildAngleEdit()
+{
+    LabelAngle = new tk::TLabel(FPage);
+    LabelAngle->setObjectName(QStringLiteral("LabelAngle"));
+    LabelAngle->SetCaption(AngleCaption);
+    LabelAngle->setAccessibleName(LabelAngle->Caption());
+    LabelAngle->move(AngleLabelBounds.topLeft());
+    EAngle = new tk::TEdit(FPage);
+    EAngle->setObjectName(QStringLiteral("EAngle"));
+    EAngle->setGeometry(AngleEditBounds);
+    EAngle->setAccessibleName(QStringLiteral("Угол между концами тоннеля, градусы"));
+    EAngle->setAccessibleDescription(QStringLiteral("Целое число от 1 до 180; Enter применяет"));
+    UDAngle = new tk::TUpDown(FPage);
+    UDAngle->setObjectName(QStringLiteral("UDAngle"));
+    UDAngle->setGeometry(AngleEditBounds.right() + 1, AngleEditBounds.top(), 16, AngleEditBounds.height());
+    UDAngle->SetMin(1);
+    UDAngle->SetMax(180);
+    UDAngle->SetIncrement(1);
+    UDAngle->SetPosition(StartAngle);
+    UDAngle->SetAssociate(EAngle);
+    UDAngle->setAccessibleName(EAngle->accessibleName() + QStringLiteral(", больше/меньше"));
+    LabelAngle->setBuddy(EAngle);
+    EAngle->OnKeyPress = [this](QObject* Sender, QChar& Key) { EAngleKeyPress(Sender, Key); };
+    EAngle->OnEnter = [this](QObject* Sender) { EAngleEnter(Sender); };
+    EAngle->OnExit = [this](QObject* Sender) { EAngleExit(Sender); };
+    UDAngle->OnChanging = [this](QObject* Sender, bool& Allow) { UDAngleChanging(Sender, Allow); };
+    FSavedText = EAngle->Text();
+}
+
+void TChordPage::BuildGraph()
+{
+    ImageChordLegend = NewImage(FPage, "ImageChordLegend", LegendBounds, ChordLegendText());
+    DrawChordLegend(ImageChordLegend);
+    ifunChord = NewImage(FPage, "ifunChord", GraphBounds,
+                         QStringLiteral("График времени из конца в конец от угла между концами тоннеля, "
+                                        "от 0 до 180 градусов, в минутах"));
+    ShapeAngle = NewMark(FPage, "ShapeAngle", tk::stRectangle, QStringLiteral("Выбранный угол на графике"));
+    // The four curves, once.
+    FCurves = std::make_unique<TChordCurves>();
+    DrawChordGraph(*FCurves, ifunChord);
+    for (QWidget* control : std::initializer_list<QWidget*>{ShapeAngle, ShapeUniformStraight, ShapeUniformFastest,
+                                                            ShapeLayeredStraight, ShapeLayeredFastest})
+        control->raise();
+}
+
+void TChordPage::ShowAngle(int Degrees)
+{
+    FTunnels = std::make_unique<TChordTunnels>(Degrees);
+    ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry()));
+    RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
+    PlaceAngleMark();
+    PlaceBalls(FModelTime());
+    DescribeBalls();
+}
+
+void TChordPage::PlaceAngleMark()
+{
+    const int column = ChordGraphColumn(FTunnels->Degrees, GraphBounds.width());
+    ShapeAngle->SetBounds(GraphBounds.left() + column, GraphBounds.top(), 1, GraphBounds.height());
+    ShapeAngle->setAccessibleDescription(QStringLiteral("%1 градусов").arg(tk::IntToStr(FTunnels->Degrees)));
+}
+
+// Each ball on its tunnel, where its tunnel's motion has it at the model time.
+void TChordPage::PlaceBalls(double Time)
+{
+    const auto place = [Time](tk::TShape* Ball, int Column, const auto& Tunnel, double Radius) {
+        const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), Tunnel.At(Time).Place, Radius);
+        const int x = int(std::floor(point.x()));
+        const int y = int(std::floor(point.y()));
+        Ball->SetBounds(ChordViewBounds.left() + x - BallSize / 2, ChordViewBounds.top() + y - BallSize / 2,
+                        BallSize, BallSize);
+    };
+    const double uniform = UniformPull().Radius();
+    const double layered = LayeredPull().Radius();
+    place(ShapeUniformStraight, ChordUniformColumn, FTunnels->StraightUniform, uniform);
+    place(ShapeUniformFastest, ChordUniformColumn, FTunnels->FastestUniform, uniform);
+    place(ShapeLayeredStraight, ChordLayeredColumn, FTunnels->StraightLayered, layered);
+    place(ShapeLayeredFastest, ChordLayeredColumn, FTunnels->FastestLayered, layered);
+}
+
+void TChordPage::DescribeBallsSoon()
+{
+    if (!FDescribed.isValid() || FDescribed.elapsed() >= DescriptionInterval) {
+        FDescribeTimer.stop();
+        DescribeBalls();
+    } else if (!FDescribeTimer.isActive()) {
+        // The last move before a pause shows, once the interval is over.
+        FDescribeTimer.start(int(DescriptionInterval - FDescribed.elapsed()));
+    }
+}
+
+// Whole kilometres along each tunnel from its middle, positive towards the
+// start end.
+void TChordPage::DescribeBalls()
+{
+    FDescribed.start();
+    const double time = FModelTime();
+    const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
+        Ball->setAccessibleDescription(
+            QStringLiteral("%1 км от середины тоннеля").arg(Kilometres(Tunnel.At(time).Along.Y)));
+    };
+    describe(ShapeUniformStraight, FTunnels->StraightUniform);
+    describe(ShapeUniformFastest, FTunnels->FastestUniform);
+    describe(ShapeLayeredStraight, FTunnels->StraightLayered);
+    describe(ShapeLayeredFastest, FTunnels->FastestLayered);
+}
+
+void TChordPage::EAngleKeyPress(QObject*, QChar& Key)
+{
+    if (Key == Escape) {
+        EAngle->SetText(FSavedText);
+        return;
+    }
+    if (Key != Enter)
+        return;
+    // A text that is no whole number raises, and the error box shows it.
+    const int degrees = tk::StrToInt(EAngle->Text());
+    if (degrees < UDAngle->Min() || degrees > UDAngle->Max()) {
+        EAngle->SetText(FSavedText);
+        return;
+    }
+    UDAngle->SetPosition(degrees);
+    // "090" shows "90".
+    UDAngle->ShowPosition();
+    FSavedText = EAngle->Text();
+}
+
+void TChordPage::EAngleEnter(QObject*)
+{
+    FSavedText = EAngle->Text();
+}
+
+void TChordPage::EAngleExit(QObject*)
+{
+    EAngle->SetText(FSavedText);
+}
+
+void TChordPage::UDAngleChanging(QObject*, bool&)
+{
+    ShowAngle(UDAngle->Position());
+    // A new angle by the arrows or a drag counts as committed, whether the
+    // edit had the focus or not: the page has no other edit whose text
+    // could be the saved one.
+    FSavedText = EAngle->Text();
+}
+
+void TChordPage::ImageChordsMouseDown(QObject*, QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return;
+    for (const int column : {ChordUniformColumn, ChordLayeredColumn}) {
+        const QPointF grip = Event->position() - ChordFarEnd(column, Angle());
+        if (std::hypot(grip.x(), grip.y()) <= GripPixels)
+            FDragged = column;
+    }
+}
+
+void TChordPage::ImageChordsMouseMove(QObject*, QMouseEvent* Event)
+{
+    if (FDragged != 0)
+        UDAngle->SetPosition(ChordAngleAt(FDragged, Event->position()));
+}
+
+void TChordPage::ImageChordsMouseUp(QObject* Sender, QMouseEvent* Event)
+{
+    if (Event->button() != Qt::LeftButton)
+        return;
+    ImageChordsMouseMove(Sender, Event);
+    FDragged = 0;
+}

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page "Хорда - сравнение": a straight tunnel and the fastest tunnel
+// between two places on the surface, in the main window's uniform planet and
+// in the layered Earth side by side, a ball in each tunnel moving with the
+// main window's model time; the angle between the ends, typed, stepped or
+// dragged; the numbers for that angle and the graph of the time end to end
+// against the angle. Nothing of it is built or computed until the page is
+// first shown, and while it is hidden the main window's ticks cost it
+// nothing.
+
+#include "toolkit/fonts.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tk {
+class TEdit;
+class TImage;
+class TLabel;
+class TRichEdit;
+class TShape;
+class TTabSheet;
+class TUpDown;
+} // namespace tk
+
+class QMouseEvent;
+struct TChordCurves;
+struct TChordTunnels;
+
+class TChordPage : public QObject {
+    Q_OBJECT
+
+public:
+    // The angle the page starts with, degrees.
+    static constexpr int StartAngle = 90;
+    // A ball's description changes at most this often (ms of wall time), as
+    // the fall page's state texts do, so that a screen reader is not
+    // flooded; the last place always shows.
+    static constexpr int DescriptionInterval = 250;
+
+    // The page's captions, each with its room, for a stand-in font to fit.
+    static QList<tk::TTextRoom> TextRooms();
+
+    // The balls follow ModelTime, the main window's model time in seconds.
+    TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime);
+    ~TChordPage() override;
+
+    // The components, created when the page is first shown.
+    tk::TImage* ImageChords = nullptr;
+    tk::TLabel* LabelUniform = nullptr;
+    tk::TLabel* LabelLayered = nullptr;
+    tk::TLabel* LabelCrust = nullptr;
+    tk::TLabel* LabelMantle = nullptr;
+    tk::TLabel* LabelCore = nullptr;
+    tk::TLabel* LabelInnerCore = nullptr;
+    tk::TShape* ShapeUniformStraight = nullptr;
+    tk::TShape* ShapeUniformFastest = nullptr;
+    tk::TShape* ShapeLayeredStraight = nullptr;
+    tk::TShape* ShapeLayeredFastest = nullptr;
+    tk::TLabel* LabelAngle = nullptr;
+    tk::TEdit* EAngle = nullptr;
+    tk::TUpDown* UDAngle = nullptr;
+    tk::TRichEdit* RichEditChord = nullptr;
+    tk::TImage* ImageChordLegend = nullptr;
+    tk::TImage* ifunChord = nullptr;
+    tk::TShape* ShapeAngle = nullptr;
+
+    // The main window's body moved or restarted: while the page shows, the
+    // balls follow at once; otherwise nothing happens.
+    void BodyMoved();
+
+    bool Built() const { return ImageChords != nullptr; }
+    // The tunnels shown and the graph's curves, once the page has been shown.
+    const TChordTunnels* Tunnels() const { return FTunnels.get(); }
+    const TChordCurves* Curves() const { return FCurves.get(); }
+    // The angle shown, degrees.
+    int Angle() const;
+
+    // The edit's commit protocol, as the main window's edits have it: Enter
+    // takes a whole number of degrees 1..180, Esc and leaving the edit put
+    // back the committed text.
+    void EAngleKeyPress(QObject* Sender, QChar& Key);
+    void EAngleEnter(QObject* Sender);
+    void EAngleExit(QObject* Sender);
+    void UDAngleChanging(QObject* Sender, bool& AllowChange);
+    // Dragging a far end.
+    void ImageChordsMouseDown(QObject* Sender, QMouseEvent* Event);
+    void ImageChordsMouseMove(QObject* Sender, QMouseEvent* Event);
+    void ImageChordsMouseUp(QObject* Sender, QMouseEvent* Event);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void Build();
+    void BuildView();
+    void BuildLayerNames();
+    void BuildAngleEdit();
+    void BuildGraph();
+    void ShowAngle(int Degrees);
+    void PlaceBalls(double Time);
+    void PlaceAngleMark();
+    // The balls' descriptions now, or as soon as DescriptionInterval allows.
+    void DescribeBallsSoon();
+    void DescribeBalls();
+
+    tk::TTabSheet* FPage;
+    std::function<double()> FModelTime;
+    std::unique_ptr<TChordTunnels> FTunnels;
+    std::unique_ptr<TChordCurves> FCurves;
+    QString FSavedText;
+    QElapsedTimer FDescribed;
+    QTimer FDescribeTimer;
+    // The planet whose far end is being dragged: its column, or 0.
+    int FDragged = 0;
+};

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infos/chordpage_view.h"
+
+#include "infos/chord_tunnels.h"
+#include "physics/earth_layers.h"
+#include "toolkit/colors.h"
+#include "toolkit/rounding.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+// The crust, 33 km of 6370, drawn this thick to be seen.
+constexpr double CrustPixels = 3;
+constexpr double TunnelPixels = 3;
+
+const QColor UniformPlanet(196, 160, 110);
+// From the surface inwards.
+const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
+                               QColor(250, 220, 90)};
+
+// A layer's name's leader line starts at this fraction of the radius, this
+// many degrees above the horizontal, and ends at the name's row.
+struct TLeader {
+    double Fraction;
+    double Degrees;
+    int Row;
+};
+const TLeader Leaders[] = {{0.985, 50, 0}, {0.75, 25, 18}, {0.4, -5, 38}, {0.16, -35, 58}};
+
+QPointF Centre(int Column)
+{
+    return {Column + 0.5, ChordPlanetRow + 0.5};
+}
+
+void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
+{
+    Painter.setPen(Qt::black);
+    double r = ChordPlanetRadius;
+    for (const auto& [inner, colour] : Shells) {
+        Painter.setBrush(colour);
+        Painter.drawEllipse(Centre(Column), r, r);
+        r = inner;
+        Painter.setPen(Qt::NoPen);
+    }
+}
+
+// The tunnel's points in the picture, each at least half a pixel from the
+// one before: the fastest tunnel's table has thousands, and a smoothed,
+// dashed line through all of them would take most of a new angle's time.
+QPolygonF ViewPath(int Column, double Degrees, const std::vector<phys::TTunnelPoint>& Points, double Radius)
+{
+    constexpr double Spacing = 0.5;
+    QPolygonF path;
+    for (std::size_t i = 0; i < Points.size(); ++i) {
+        const QPointF point = ChordViewPoint(Column, Degrees, Points[i], Radius);
+        const bool last = i + 1 == Points.size();
+        if (path.isEmpty() || last || QLineF(path.last(), point).length() >= Spacing)
+            path << point;
+    }
+    return path;
+}
+
+// The straight tunnel a white band; the fastest one a white band with a
+// dashed black line along it, as its curve in the graph is dashed.
+void DrawTunnels(QPainter& Painter, int Column, const phys::TStraightTunnel& Straight,
+                 const phys::TFastestTunnel& Fastest, double Radius)
+{
+    const double degrees = Straight.Angle();
+    const QPolygonF straight = ViewPath(Column, degrees, Straight.Shape(), Radius);
+    const QPolygonF fastest = ViewPath(Column, degrees, Fastest.Shape(), Radius);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.setPen(QPen(Qt::white, TunnelPixels, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    Painter.drawPolyline(straight);
+    Painter.drawPolyline(fastest);
+    Painter.setPen(QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    Painter.drawPolyline(fastest);
+    // The ends: a dot where the balls start, a ring to take with the mouse
+    // where they arrive.
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(Qt::black);
+    Painter.drawEllipse(straight.first(), 2.5, 2.5);
+    Painter.setPen(QPen(Qt::black, 1.5));
+    Painter.setBrush(Qt::white);
+    Painter.drawEllipse(ChordFarEnd(Column, degrees), 3.5, 3.5);
+}
+
+void DrawLeaders(QPainter& Painter, int NameRow)
+{
+    Painter.setPen(QPen(Qt::black, 1));
+    for (const TLeader& leader : Leaders) {
+        const double angle = leader.Degrees * Pi / 180;
+        const double r = leader.Fraction * ChordPlanetRadius;
+        const QPointF from = Centre(ChordLayeredColumn) + QPointF(r * std::cos(angle), -r * std::sin(angle));
+        Painter.drawLine(from, QPointF(ChordLayerNameColumn - 2, leader.Row + NameRow));
+    }
+}
+
+// A short line of a curve's colour left of its planet's name, as the legend
+// shows it.
+void DrawSwatch(QPainter& Painter, const QRect& Caption, QRgb Colour)
+{
+    Painter.fillRect(QRect(Caption.left() - 18, Caption.center().y() - 1, 14, 2), QColor(Colour));
+}
+
+} // namespace
+
+QPointF ChordViewPoint(int Column, double Degrees, phys::TTunnelPoint Point, double Radius)
+{
+    // Turned clockwise by half the angle: the start end to the top pole.
+    const double half = Degrees * Pi / 360;
+    const double k = ChordPlanetRadius / Radius;
+    const double x = Point.X * std::cos(half) + Point.Y * std::sin(half);
+    const double y = Point.Y * std::cos(half) - Point.X * std::sin(half);
+    return Centre(Column) + QPointF(k * x, -k * y);
+}
+
+QPointF ChordFarEnd(int Column, double Degrees)
+{
+    const double angle = Degrees * Pi / 180;
+    return Centre(Column) + QPointF(ChordPlanetRadius * std::sin(angle), -ChordPlanetRadius * std::cos(angle));
+}
+
+int ChordAngleAt(int Column, QPointF Point)
+{
+    const QPointF d = Point - Centre(Column);
+    // Clockwise from the top pole, -180..180.
+    const double degrees = std::atan2(d.x(), -d.y()) * 180 / Pi;
+    // Left of the poles: the nearer of the two ends of the range.
+    if (degrees < 0)
+        return degrees > -90 ? 1 : 180;
+    return std::clamp(int(tk::Round(degrees)), 1, 180);
+}
+
+QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption)
+{
+    QImage picture(ChordViewBounds.size(), QImage::Format_RGB32);
+    picture.fill(tk::ToQColor(tk::clBtnFace));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double radius = LayeredPull().Radius();
+    const auto pixels = [radius](double Depth) { return (radius - Depth) / radius * ChordPlanetRadius; };
+    DrawPlanet(painter, ChordUniformColumn, {{0, UniformPlanet}});
+    DrawPlanet(painter, ChordLayeredColumn,
+               {{ChordPlanetRadius - CrustPixels, LayerColours[0]},
+                {pixels(phys::MantleBottom), LayerColours[1]},
+                {pixels(phys::OuterCoreBottom), LayerColours[2]},
+                {0, LayerColours[3]}});
+    DrawLeaders(painter, 6);
+    DrawTunnels(painter, ChordUniformColumn, Tunnels.StraightUniform, Tunnels.FastestUniform,
+                UniformPull().Radius());
+    DrawTunnels(painter, ChordLayeredColumn, Tunnels.StraightLayered, Tunnels.FastestLayered, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint origin = ChordViewBounds.topLeft();
+    DrawSwatch(painter, UniformCaption.translated(-origin), ChordUniformColour);
+    DrawSwatch(painter, LayeredCaption.translated(-origin), ChordLayeredColour);
+    return picture;
+}
+
+QList<QRgb> ChordBackgroundColours()
+{
+    QList<QRgb> colours{qRgb(255, 255, 255), UniformPlanet.rgb()};
+    for (const QColor& layer : LayerColours)
+        colours << layer.rgb();
+    return colours;
+}

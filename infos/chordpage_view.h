@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The live view of the page "Хорда - сравнение": the uniform planet and the
+// layered Earth side by side, each with the straight and the fastest tunnel
+// between the same two places on its surface. The start end is at the top
+// pole and the far end the angle between them clockwise from it, so that at
+// 180 degrees the view is the fall page's.
+
+#include "physics/tunnel_path.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+
+struct TChordTunnels;
+
+// Where the view lies on the page, and its planets in its picture: their
+// radius and centres in pixels.
+inline constexpr QRect ChordViewBounds(8, 8, 345, 110);
+inline constexpr int ChordPlanetRadius = 40;
+inline constexpr int ChordPlanetRow = 42;
+inline constexpr int ChordUniformColumn = 68;
+inline constexpr int ChordLayeredColumn = 226;
+// Where the layers' names begin, right of the layered planet, and the rows
+// of the planets' names.
+inline constexpr int ChordLayerNameColumn = 276;
+inline constexpr int ChordCaptionRow = 90;
+
+// The curves' colours (the fall page's: vermilion and blue differ in
+// lightness and along the blue-yellow axis that protanopes and deuteranopes
+// keep) and the balls' and marks' black.
+inline constexpr QRgb ChordUniformColour = qRgb(213, 94, 0);
+inline constexpr QRgb ChordLayeredColour = qRgb(0, 114, 178);
+inline constexpr QRgb ChordBallColour = qRgb(0, 0, 0);
+
+// A point of the tunnel's plane (the planet's centre at the origin, the
+// tunnel's middle on +Y, the start end at X < 0; m) in the view picture's
+// pixels, for the planet of Radius m centred in the column Column, the ends
+// Degrees apart.
+QPointF ChordViewPoint(int Column, double Degrees, phys::TTunnelPoint Point, double Radius);
+
+// The far end's place in the picture, and the angle 1..180 whose far end
+// lies nearest to the picture's point Point, on the planet in Column.
+QPointF ChordFarEnd(int Column, double Degrees);
+int ChordAngleAt(int Column, QPointF Point);
+
+// Both planets with both tunnels and their ends.
+QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption);
+
+// The colours a ball can lie over: the tunnels, the planets and the layers.
+QList<QRgb> ChordBackgroundColours();
