@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +186,10 @@ void TChordPage::Build()
     RichEditChord->SetReadOnly(true);
     RichEditChord->SetColor(tk::clBtnFace);
     RichEditChord->SetWordWrap(true);
+    // The explanation runs on below the table, longer than the box: unlike
+    // the other pages' texts it scrolls, by the mouse as by the caret.
+    RichEditChord->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEditChord->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка текста"));
     // Narrow: the table's columns are placed to the pixel.
     RichEditChord->setTabStopDistance(ChordTabStop);
     BuildGraph();

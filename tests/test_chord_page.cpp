@@ -30,6 +30,8 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <cmath>
@@ -159,6 +161,26 @@ class TestChordPage : public testing::ProgramTest {
     Q_OBJECT
 
 private slots:
+    // The explanation runs on below the box's height: a mouse user scrolls
+    // to its last line, the study's citation.
+    void theWholeTextCanBeScrolledTo()
+    {
+        OpenThePage();
+        tk::TRichEdit* box = Page()->RichEditChord;
+        QScrollBar* bar = box->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->maximum() > 0);
+        // Line by line, clicking the bar's down arrow.
+        for (int click = 0; click < 100 && bar->value() < bar->maximum(); ++click)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+        QCOMPARE(bar->value(), bar->maximum());
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        const QRect lastLine = box->cursorRect(end);
+        QVERIFY2(lastLine.top() >= 0 && lastLine.bottom() <= box->viewport()->height(),
+                 qPrintable(QStringLiteral("%1..%2").arg(lastLine.top()).arg(lastLine.bottom())));
+    }
+
     void theSeventhPageIsBuiltWhenFirstShown()
     {
         tk::TPageControl* control = Form2->PageControl1;
