@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/fallpage_graphs.h"
 
+#include "infos/fallpage_text.h"
 #include "plot/fobdraw.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -19,13 +20,6 @@ constexpr std::int32_t TextBlack = tk::clBlack;
 std::int32_t CanvasColour(QRgb Colour)
 {
     return tk::FromQColor(QColor(Colour));
-}
-
-// 10^Exponent, also where it lies below the normal doubles.
-double PowerOfTen(int Exponent)
-{
-    const int first = std::max(Exponent, -300);
-    return std::pow(10.0, first) * std::pow(10.0, Exponent - first);
 }
 
 QString Superscript(int Value)

@@ -22,13 +22,6 @@ constexpr int ConstantTextColumn = 12 * FallTabStop;
 // Decimals beyond which a number goes into exponent form.
 constexpr int MostDecimals = 6;
 
-// 10^Exponent in two steps: a power of ten below the double range is not a double.
-double PowerOfTen(int Exponent)
-{
-    const int first = std::max(Exponent, -300);
-    return std::pow(10.0, first) * std::pow(10.0, Exponent - first);
-}
-
 const QString Dash = QStringLiteral("-");
 
 double SphereVolume(double Radius)
@@ -156,6 +149,13 @@ QString ConstantNote(const TFallPair& Falls)
 }
 
 } // namespace
+
+double PowerOfTen(int Exponent)
+{
+    // In two steps: a power of ten below the double range is not a double.
+    const int first = std::max(Exponent, -300);
+    return std::pow(10.0, first) * std::pow(10.0, Exponent - first);
+}
 
 TFallPair::TFallPair(double Height)
     : StartHeight(Height)

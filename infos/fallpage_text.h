@@ -54,6 +54,9 @@ QString StartHeightText(double Metres);
 // at Top's exponent ("2,20E-7").
 QString ThreeDigits(double Value, double Top, int MinDecimals = 0);
 
+// 10^Exponent, also where it lies below the normal doubles.
+double PowerOfTen(int Exponent);
+
 // Speeds in km/s where that shows three significant digits, else in m/s.
 struct TSpeedUnit {
     double Divisor;

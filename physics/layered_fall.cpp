@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/layered_fall.h"
 
+#include "physics/hermite.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -89,14 +91,6 @@ private:
     const TGravityField& FField;
     std::size_t FShell;
 };
-
-// Cubic Hermite interpolation on [0, 1] between values F0, F1 with slopes D0,
-// D1 (already scaled to the unit interval).
-double Hermite(double U, double F0, double D0, double F1, double D1)
-{
-    const double w = 1 - U;
-    return w * w * ((1 + 2 * U) * F0 + U * D0) + U * U * ((3 - 2 * U) * F1 - w * D1);
-}
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "physics/tunnel_path.h"
 
+#include "physics/hermite.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -79,12 +81,6 @@ std::vector<double> PieceEnds(const TPathSegment& Segment)
             ends.push_back(kink);
     ends.push_back(Segment.To);
     return ends;
-}
-
-double Hermite(double U, double F0, double D0, double F1, double D1)
-{
-    const double w = 1 - U;
-    return w * w * ((1 + 2 * U) * F0 + U * D0) + U * U * ((3 - 2 * U) * F1 - w * D1);
 }
 
 } // namespace

@@ -16,12 +16,12 @@ namespace tk::pace {
 namespace {
 
 // The kinds of news a control sends as it follows the ticks.
-enum TKind { kValue, kText, kDescription };
+enum TKind { ValueNews, TextNews, DescriptionNews };
 
 // One control's news of one kind.
 struct TChannel {
     QPointer<QObject> Object;
-    TKind Kind = kValue;
+    TKind Kind = ValueNews;
     qint64 LastChange = 0;
     bool Held = false;
     // The text as the last news sent told it: the next news tells the
@@ -67,13 +67,13 @@ int KindOf(QAccessible::Event Type)
 {
     switch (Type) {
     case QAccessible::ValueChanged:
-        return kValue;
+        return ValueNews;
     case QAccessible::TextUpdated:
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
-        return kText;
+        return TextNews;
     case QAccessible::DescriptionChanged:
-        return kDescription;
+        return DescriptionNews;
     default:
         return -1;
     }
@@ -100,14 +100,14 @@ void Send(const TKey Key)
         pace.Channels.erase(found);
         return;
     }
-    if (found->Kind == kText) {
+    if (found->Kind == TextNews) {
         const QString now = CurrentText(object);
         if (now == found->SentText)
             return;
         QAccessibleTextUpdateEvent event(object, 0, found->SentText, now);
         found->SentText = now;
         Forward(&event);
-    } else if (found->Kind == kValue) {
+    } else if (found->Kind == ValueNews) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
         QAccessibleValueInterface* value = accessible ? accessible->valueInterface() : nullptr;
         QAccessibleValueChangeEvent event(object, value ? value->currentValue() : QVariant());
@@ -195,7 +195,7 @@ void Take(QAccessibleEvent* Event)
         TChannel& channel = pace.Channels[key];
         channel = {object, TKind(kind), now, false, QString()};
         Forward(Event);
-        if (kind == kText)
+        if (kind == TextNews)
             channel.SentText = CurrentText(object);
         return;
     }

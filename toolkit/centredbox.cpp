@@ -49,10 +49,10 @@ protected:
 // than that gap loses both its ends. The box is made wide enough for its
 // caption, within the screen, and the caption elided where even that is too
 // narrow. The title bar's caption is 14 pixels high, in the program's font.
-constexpr int kQtTitleBarPixelSize = 14;
+constexpr int QtTitleBarPixelSize = 14;
 // 3 + 5 + 22 + 5 pixels at the left (frame, icon), 3 * 22 + 2 * 5 + 8 + 5 at
 // the right (buttons), the caption centred: twice the larger side.
-constexpr int kQtTitleBarReserve = 2 * 89;
+constexpr int QtTitleBarReserve = 2 * 89;
 
 bool QtDrawsTheTitleBar()
 {
@@ -62,17 +62,17 @@ bool QtDrawsTheTitleBar()
 void FitCaptionToQtTitleBar(QMessageBox& Box)
 {
     QFont font = Box.font();
-    font.setPixelSize(kQtTitleBarPixelSize);
+    font.setPixelSize(QtTitleBarPixelSize);
     const QFontMetrics metrics(font);
     const QScreen* screen = Box.screen();
-    const int widest = (screen ? screen->availableGeometry().width() : 1024) - kQtTitleBarReserve;
+    const int widest = std::max((screen ? screen->availableGeometry().width() : 1024) - QtTitleBarReserve, 0);
     const int needed = metrics.horizontalAdvance(Box.windowTitle());
     if (needed > widest)
         Box.setWindowTitle(metrics.elidedText(Box.windowTitle(), Qt::ElideRight, widest));
     // QMessageBox sizes itself from its layout: a strut as wide as the
     // caption needs widens it.
     if (auto* grid = qobject_cast<QGridLayout*>(Box.layout()))
-        grid->addItem(new QSpacerItem(std::min(needed, widest) + kQtTitleBarReserve, 0), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(std::min(needed, widest) + QtTitleBarReserve, 0), grid->rowCount(), 0, 1,
                       grid->columnCount());
 }
 
