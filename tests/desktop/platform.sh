@@ -9,9 +9,7 @@ set -eu
 program="$1"
 . "$(dirname "$0")/session-common.sh"
 
-need weston
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+need_weston
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -25,10 +23,7 @@ trap cleanup EXIT INT TERM
 export XDG_RUNTIME_DIR="$work"
 export XDG_SESSION_TYPE=wayland
 export WAYLAND_DISPLAY=wayland-test
-weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $(cat "$work/weston.log")"
+start_weston
 
 caption="Земля - колебания тела в грвитационном поле"
 failed=0

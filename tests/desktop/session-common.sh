@@ -24,3 +24,21 @@ wait_until() {
     sleep 0.1
   done
 }
+
+# need_weston: skips unless weston and Qt's Wayland platform plugin are there.
+need_weston() {
+  need weston
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+}
+
+# start_weston [OPTION...]: a headless weston on the socket WAYLAND_DISPLAY
+# in XDG_RUNTIME_DIR, logging to weston.log there, with any further options;
+# its pid in weston_pid. Skips if its socket does not come up.
+start_weston() {
+  weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 "$@" \
+    >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+  weston_pid=$!
+  wait_until 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    skip "weston did not start: $(cat "$XDG_RUNTIME_DIR/weston.log")"
+}

@@ -8,9 +8,7 @@ set -eu
 program="$1"
 . "$(dirname "$0")/session-common.sh"
 
-need weston
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+need_weston
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -23,10 +21,7 @@ trap cleanup EXIT INT TERM
 
 export XDG_RUNTIME_DIR="$work"
 export WAYLAND_DISPLAY=wayland-test
-weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $(cat "$work/weston.log")"
+start_weston
 
 # The first display number with neither a socket nor a lock file: no X
 # server is there.

@@ -7,9 +7,7 @@
 # Wayland plugin is missing or weston does not start.
 set -eu
 . "$(dirname "$0")/session-common.sh"
-need weston
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+need_weston
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -24,10 +22,7 @@ unset DISPLAY
 export WAYLAND_DISPLAY=wayland-test
 debug=""
 [ -n "${SHOTS:-}" ] && debug="--debug"
-weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 \
-  --socket="$WAYLAND_DISPLAY" --idle-time=0 $debug >"$work/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $(cat "$work/weston.log")"
+start_weston --use-pixman --width=1280 --height=1024 $debug
 
 status=0
 QT_QPA_PLATFORM=wayland "$@" || status=$?
