@@ -9,6 +9,7 @@
 #include "ShapeWithScale/gravityy.h"
 #include "ShapeWithScale/gravityy1_settings.h"
 #include "infos/density.h"
+#include "support/quadrature.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -24,6 +25,7 @@ using phys::TGravityField;
 using phys::TLayeredFall;
 using phys::TLayeredPlanet;
 using phys::TUniformFall;
+using testing::Integrate;
 
 namespace {
 
@@ -41,43 +43,6 @@ bool Near(double actual, double expected, double tolerance)
 bool RelativelyNear(double actual, double expected, double relative)
 {
     return Near(actual, expected, relative * std::fabs(expected));
-}
-
-// Gauss-Legendre quadrature, 16 points per piece: exact for the polynomials
-// of the density layers, and to rounding for the smooth gravity within one.
-double Integrate(const std::function<double(double)>& f, double a, double b, int pieces = 1)
-{
-    static const std::vector<std::pair<double, double>> rule = [] {
-        const int n = 16;
-        std::vector<std::pair<double, double>> nodes;
-        for (int i = 0; i < n; ++i) {
-            double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
-            double slope = 0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                double p = x, previous = 1;
-                for (int k = 2; k <= n; ++k) {
-                    const double next = ((2 * k - 1) * x * p - (k - 1) * previous) / k;
-                    previous = p;
-                    p = next;
-                }
-                slope = n * (x * p - previous) / (x * x - 1);
-                const double dx = p / slope;
-                x -= dx;
-                if (std::fabs(dx) < 1e-16)
-                    break;
-            }
-            nodes.emplace_back(x, 2 / ((1 - x * x) * slope * slope));
-        }
-        return nodes;
-    }();
-    double sum = 0;
-    const double width = (b - a) / pieces;
-    for (int piece = 0; piece < pieces; ++piece) {
-        const double middle = a + (piece + 0.5) * width;
-        for (const auto& [x, w] : rule)
-            sum += w * f(middle + x * width / 2);
-    }
-    return sum * width / 2;
 }
 
 // The radii between A and B where the density jumps, with A and B: the pieces

@@ -6,6 +6,7 @@
 // classical Runge-Kutta method.
 
 #include "physics/central_pull.h"
+#include "support/quadrature.h"
 
 #include <array>
 #include <cmath>
@@ -17,42 +18,6 @@
 namespace testing {
 
 inline constexpr double kPi = std::numbers::pi;
-
-// 16-point Gauss-Legendre over [A, B] in Pieces equal parts.
-inline double Integrate(const std::function<double(double)>& F, double A, double B, int Pieces = 1)
-{
-    static const std::vector<std::pair<double, double>> rule = [] {
-        const int n = 16;
-        std::vector<std::pair<double, double>> nodes;
-        for (int i = 0; i < n; ++i) {
-            double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
-            double slope = 0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                double p = x, previous = 1;
-                for (int k = 2; k <= n; ++k) {
-                    const double next = ((2 * k - 1) * x * p - (k - 1) * previous) / k;
-                    previous = p;
-                    p = next;
-                }
-                slope = n * (x * p - previous) / (x * x - 1);
-                const double dx = p / slope;
-                x -= dx;
-                if (std::fabs(dx) < 1e-16)
-                    break;
-            }
-            nodes.emplace_back(x, 2 / ((1 - x * x) * slope * slope));
-        }
-        return nodes;
-    }();
-    double sum = 0;
-    const double width = (B - A) / Pieces;
-    for (int piece = 0; piece < Pieces; ++piece) {
-        const double middle = A + (piece + 0.5) * width;
-        for (const auto& [x, w] : rule)
-            sum += w * F(middle + x * width / 2);
-    }
-    return sum * width / 2;
-}
 
 // The work of the pull on a unit mass from B down to A: its strength
 // integrated piece by piece between the layers' boundaries.
