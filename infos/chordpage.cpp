@@ -4,6 +4,7 @@
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
+#include "infos/page_controls.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
@@ -56,15 +57,12 @@ const TLayerName LayerNames[] = {
     {"LabelInnerCore", "Внутр. ядро", 58},
 };
 
+// Painting all of itself, so that a ball moving over it repaints nothing
+// beneath.
 tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
 {
-    auto* image = new tk::TImage(Page);
-    image->setObjectName(QLatin1String(Name));
-    image->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
-    image->setAccessibleName(SpokenName);
-    // It paints all of itself: a ball or the mark moving over it repaints
-    // nothing beneath.
-    image->setAttribute(Qt::WA_OpaquePaintEvent);
+    tk::TImage* image = NewPageImage(Page, Name, Bounds, SpokenName);
+    CoverWhatIsBeneath(image);
     return image;
 }
 
@@ -72,24 +70,15 @@ tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QStrin
 // far end beneath it.
 tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const QString& SpokenName)
 {
-    auto* shape = new tk::TShape(Page);
-    shape->setObjectName(QLatin1String(Name));
-    shape->SetShape(Type);
-    shape->SetBrushColor(tk::FromQColor(QColor(ChordBallColour)));
-    shape->SetPenColor(tk::FromQColor(QColor(ChordBallColour)));
-    shape->setAccessibleName(SpokenName);
+    tk::TShape* shape = NewPageMark(Page, Name, Type, ChordBallColour, SpokenName);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     return shape;
 }
 
-// A text over the view picture, seen through around its letters.
-tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption)
+// Sized to its caption at once: the view places it by its width.
+tk::TLabel* NewSizedLabel(QWidget* Page, const char* Name, const QString& Caption)
 {
-    auto* label = new tk::TLabel(Page);
-    label->setObjectName(QLatin1String(Name));
-    label->SetCaption(Caption);
-    label->setAccessibleName(Caption);
-    label->setAutoFillBackground(false);
+    tk::TLabel* label = NewViewLabel(Page, Name, Caption);
     label->adjustSize();
     return label;
 }
@@ -207,8 +196,8 @@ void TChordPage::BuildView()
     ImageChords->setAccessibleDescription(
         QStringLiteral("Кольцо на дальнем конце тоннеля можно тянуть мышью: оно задаёт угол"));
     ImageChords->installEventFilter(this);
-    LabelUniform = NewViewLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
-    LabelLayered = NewViewLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
+    LabelUniform = NewSizedLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
+    LabelLayered = NewSizedLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
     CentreUnder(LabelUniform, ChordUniformColumn);
     CentreUnder(LabelLayered, ChordLayeredColumn);
     BuildLayerNames();
@@ -227,11 +216,8 @@ void TChordPage::BuildLayerNames()
     tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
     for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
         const TLayerName& layer = LayerNames[i];
-        tk::TLabel* label = NewViewLabel(FPage, layer.Name, QString::fromUtf8(layer.Caption));
-        label->setFont(tk::ItalicOf(FPage->font()));
-        label->adjustSize();
-        label->move(ChordViewBounds.left() + ChordLayerNameColumn, ChordViewBounds.top() + layer.Row);
-        *labels[i] = label;
+        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
+                                  {ChordViewBounds.left() + ChordLayerNameColumn, ChordViewBounds.top() + layer.Row});
     }
 }
 

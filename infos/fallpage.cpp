@@ -2,6 +2,7 @@
 #include "infos/fallpage.h"
 
 #include "infos/fallpage_graphs.h"
+#include "infos/page_controls.h"
 #include "infos/resource_text.h"
 #include "physics/earth_layers.h"
 #include "physics/gravity_field.h"
@@ -100,37 +101,6 @@ double LayeredG(double R)
     return 4.0 / 3.0 * std::numbers::pi * phys::EarthGravity().G() * CentralDensity() * std::abs(R);
 }
 
-tk::TImage* NewImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
-{
-    auto* image = new tk::TImage(Page);
-    image->setObjectName(QLatin1String(Name));
-    image->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
-    image->setAccessibleName(SpokenName);
-    return image;
-}
-
-tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, QRgb Colour, const QString& SpokenName)
-{
-    auto* shape = new tk::TShape(Page);
-    shape->setObjectName(QLatin1String(Name));
-    shape->SetShape(Type);
-    shape->SetBrushColor(tk::FromQColor(QColor(Colour)));
-    shape->SetPenColor(tk::FromQColor(QColor(Colour)));
-    shape->setAccessibleName(SpokenName);
-    return shape;
-}
-
-// A text over the view picture, seen through around its letters.
-tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption)
-{
-    auto* label = new tk::TLabel(Page);
-    label->setObjectName(QLatin1String(Name));
-    label->SetCaption(Caption);
-    label->setAccessibleName(Caption);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
 // Centred under a planet, and within that planet's half of the view.
 void CentreUnder(tk::TLabel* Label, int Column, int Row)
 {
@@ -139,14 +109,6 @@ void CentreUnder(tk::TLabel* Label, int Column, int Row)
     const int first = Column < half ? 0 : half;
     const int left = std::clamp(Column - Label->width() / 2, first, std::max(first, first + half - Label->width()));
     Label->move(ViewBounds.left() + left, ViewBounds.top() + Row);
-}
-
-// The control paints all of itself: when a ball or the time mark moves over
-// it, or it moves, what lies beneath (the page, the tab control with all its
-// tabs) needs no repaint.
-void CoverWhatIsBeneath(QWidget* Control)
-{
-    Control->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // A planet with its tunnel from pole to pole; Shells from the surface inwards,
@@ -291,7 +253,7 @@ void TFallPage::Build()
 
 void TFallPage::BuildView()
 {
-    ImageTunnels = NewImage(FPage, "ImageTunnels", ViewBounds,
+    ImageTunnels = NewPageImage(FPage, "ImageTunnels", ViewBounds,
                             QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
     CoverWhatIsBeneath(ImageTunnels);
     LabelUniform = NewViewLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
@@ -306,9 +268,9 @@ void TFallPage::BuildView()
     LabelLayeredState->setAccessibleName(QStringLiteral("Шар в слоистой Земле сейчас"));
     BuildLayerNames();
     ImageTunnels->SetPicture(PlanetsPicture(LabelUniform, LabelLayered, LabelCrust->height() / 2));
-    ShapeUniformBall = NewMark(FPage, "ShapeUniformBall", tk::stEllipse, BallColour,
+    ShapeUniformBall = NewPageMark(FPage, "ShapeUniformBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в однородной планете"));
-    ShapeLayeredBall = NewMark(FPage, "ShapeLayeredBall", tk::stEllipse, BallColour,
+    ShapeLayeredBall = NewPageMark(FPage, "ShapeLayeredBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в слоистой Земле"));
 }
 
@@ -317,24 +279,21 @@ void TFallPage::BuildLayerNames()
     tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
     for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
         const TLayerName& layer = LayerNames[i];
-        tk::TLabel* label = NewViewLabel(FPage, layer.Name, QString::fromUtf8(layer.Caption));
-        label->setFont(tk::ItalicOf(FPage->font()));
-        label->adjustSize();
-        label->move(ViewBounds.left() + LayerNameColumn, ViewBounds.top() + layer.Row);
-        *labels[i] = label;
+        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
+                                  {ViewBounds.left() + LayerNameColumn, ViewBounds.top() + layer.Row});
     }
 }
 
 void TFallPage::BuildGraphs()
 {
-    ImageLegend = NewImage(FPage, "ImageLegend", LegendBounds, FallLegendText());
+    ImageLegend = NewPageImage(FPage, "ImageLegend", LegendBounds, FallLegendText());
     DrawFallLegend(ImageLegend);
-    ifunMotion = NewImage(FPage, "ifunMotion", MotionBounds,
+    ifunMotion = NewPageImage(FPage, "ifunMotion", MotionBounds,
                           QStringLiteral("График y(t) за период: красно-оранжевая линия - однородная планета, "
                                          "синяя - слоистая Земля"));
-    ShapeNow = NewMark(FPage, "ShapeNow", tk::stRectangle, MarkColour,
+    ShapeNow = NewPageMark(FPage, "ShapeNow", tk::stRectangle, MarkColour,
                        QStringLiteral("Момент времени на графике y(t)"));
-    ifunGravity = NewImage(FPage, "ifunGravity", GravityBounds,
+    ifunGravity = NewPageImage(FPage, "ifunGravity", GravityBounds,
                            QStringLiteral("График g(r) от центра до поверхности: красно-оранжевая линия - "
                                           "однородная планета, синяя - слоистая Земля, крестики - таблица "
                                           "ускорения"));

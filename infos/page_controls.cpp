@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infos/page_controls.h"
+
+#include "toolkit/colors.h"
+#include "toolkit/fonts.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+
+#include <QColor>
+
+tk::TImage* NewPageImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName)
+{
+    auto* image = new tk::TImage(Page);
+    image->setObjectName(QLatin1String(Name));
+    image->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
+    image->setAccessibleName(SpokenName);
+    return image;
+}
+
+tk::TShape* NewPageMark(QWidget* Page, const char* Name, tk::TShapeType Type, QRgb Colour, const QString& SpokenName)
+{
+    auto* shape = new tk::TShape(Page);
+    shape->setObjectName(QLatin1String(Name));
+    shape->SetShape(Type);
+    shape->SetBrushColor(tk::FromQColor(QColor(Colour)));
+    shape->SetPenColor(tk::FromQColor(QColor(Colour)));
+    shape->setAccessibleName(SpokenName);
+    return shape;
+}
+
+tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption)
+{
+    auto* label = new tk::TLabel(Page);
+    label->setObjectName(QLatin1String(Name));
+    label->SetCaption(Caption);
+    label->setAccessibleName(Caption);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+tk::TLabel* NewLayerName(QWidget* Page, const char* Name, const char* Caption, QPoint At)
+{
+    tk::TLabel* label = NewViewLabel(Page, Name, QString::fromUtf8(Caption));
+    label->setFont(tk::ItalicOf(Page->font()));
+    label->adjustSize();
+    label->move(At);
+    return label;
+}
+
+void CoverWhatIsBeneath(QWidget* Control)
+{
+    Control->setAttribute(Qt::WA_OpaquePaintEvent);
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The controls the information window's live pages build themselves from,
+// named and spoken as the window's other controls are.
+
+#include "toolkit/shape.h"
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+class QWidget;
+
+namespace tk {
+class TImage;
+class TLabel;
+} // namespace tk
+
+tk::TImage* NewPageImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName);
+
+// A ball or a mark, filled and outlined in one colour.
+tk::TShape* NewPageMark(QWidget* Page, const char* Name, tk::TShapeType Type, QRgb Colour, const QString& SpokenName);
+
+// A text over a page's picture, seen through around its letters.
+tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption);
+
+// A layer's name beside the layered planet, in italics as the density graph
+// names the layers, its top left at At.
+tk::TLabel* NewLayerName(QWidget* Page, const char* Name, const char* Caption, QPoint At);
+
+// The control paints all of itself: when a ball or a mark moves over it, or
+// it moves, what lies beneath (the page, the tab control with all its tabs)
+// needs no repaint.
+void CoverWhatIsBeneath(QWidget* Control);
