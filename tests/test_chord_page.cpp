@@ -14,6 +14,7 @@
 #include "infos/form2.h"
 #include "ShapeWithScale/gravityy.h"
 #include "support/modal.h"
+#include "support/page_text.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
@@ -36,6 +37,8 @@
 
 #include <cmath>
 #include <numbers>
+
+using testing::Fixed;
 
 namespace {
 
@@ -96,37 +99,19 @@ bool Near(QPoint Ball, QPointF Point)
     return std::abs(Ball.x() + 0.5 - Point.x()) <= 1 && std::abs(Ball.y() + 0.5 - Point.y()) <= 1;
 }
 
-QString Fixed(double Value)
-{
-    return QLocale::system().toString(Value, 'f', 2).remove(QLocale::system().groupSeparator());
-}
-
 QString LineStarting(const QString& Start)
 {
-    for (const QString& line : Page()->RichEditChord->Lines())
-        if (line.startsWith(Start))
-            return line;
-    return {};
+    return testing::LineStarting(*Page()->RichEditChord, Start);
 }
 
 QStringList Cells(const QString& Start)
 {
-    return LineStarting(Start).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    return testing::Cells(*Page()->RichEditChord, Start);
 }
 
-// The pixel a row's cell starts at, tab stops every ChordTabStop pixels.
 int CellColumn(const QString& Line, int Cell)
 {
-    const QFontMetrics metrics = Page()->RichEditChord->fontMetrics();
-    int column = 0;
-    int cell = 0;
-    for (const QString& part : Line.split(QLatin1Char('\t'))) {
-        if (!part.isEmpty() && cell++ == Cell)
-            return column;
-        column += metrics.horizontalAdvance(part);
-        column = (column / ChordTabStop + 1) * ChordTabStop;
-    }
-    return -1;
+    return testing::CellColumn(*Page()->RichEditChord, Line, Cell, ChordTabStop);
 }
 
 // Counts the paints of a control.

@@ -13,6 +13,7 @@
 #include "physics/gravity_field.h"
 #include "plot/foblabels.h"
 #include "support/modal.h"
+#include "support/page_text.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -33,6 +34,8 @@
 static void WithdrawTheProgramsResources() { Q_CLEANUP_RESOURCE(earthtunnel_resources); }
 static void RestoreTheProgramsResources() { Q_INIT_RESOURCE(earthtunnel_resources); }
 #include <cmath>
+
+using testing::Fixed;
 
 namespace {
 
@@ -104,39 +107,20 @@ double TimeOf(const QString& When, double HeightKm)
     return When.toDouble();
 }
 
-// The system locale's fixed form of a number, independently of the program's.
-QString Fixed(double Value)
-{
-    return QLocale::system().toString(Value, 'f', 2).remove(QLocale::system().groupSeparator());
-}
-
 QString LineStarting(const QString& Start)
 {
-    for (const QString& line : Page()->RichEditFall->Lines())
-        if (line.startsWith(Start))
-            return line;
-    return {};
+    return testing::LineStarting(*Page()->RichEditFall, Start);
 }
 
-// A row of the table, split at its tabs.
 QStringList Cells(const QString& Start)
 {
-    return LineStarting(Start).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    return testing::Cells(*Page()->RichEditFall, Start);
 }
 
-// The column a row's cell starts at: the page's box sets tab stops every 24 pixels.
+// The page's box sets tab stops every 24 pixels.
 int CellColumn(const QString& Line, int Cell)
 {
-    const QFontMetrics metrics = Page()->RichEditFall->fontMetrics();
-    int column = 0;
-    int cell = 0;
-    for (const QString& part : Line.split(QLatin1Char('\t'))) {
-        if (!part.isEmpty() && cell++ == Cell)
-            return column;
-        column += metrics.horizontalAdvance(part);
-        column = (column / 24 + 1) * 24;
-    }
-    return -1;
+    return testing::CellColumn(*Page()->RichEditFall, Line, Cell, 24);
 }
 
 

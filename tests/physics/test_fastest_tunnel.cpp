@@ -366,14 +366,7 @@ void TestFastestTunnel::costIsBounded()
 
 void TestFastestTunnel::anglesOutsideTheRangeAreRefused_data()
 {
-    QTest::addColumn<double>("degrees");
-    QTest::newRow("0") << 0.0;
-    QTest::newRow("negative") << -10.0;
-    QTest::newRow("below the smallest") << std::nextafter(phys::SmallestTunnelAngle, 0.0);
-    QTest::newRow("just above 180") << std::nextafter(180.0, 360.0);
-    QTest::newRow("270") << 270.0;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+    testing::AddRefusedAngleRows();
 }
 
 void TestFastestTunnel::anglesOutsideTheRangeAreRefused()

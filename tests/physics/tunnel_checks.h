@@ -6,11 +6,15 @@
 // classical Runge-Kutta method.
 
 #include "physics/central_pull.h"
+#include "physics/tunnel_angle.h"
 #include "support/quadrature.h"
+
+#include <QTest>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -18,6 +22,19 @@
 namespace testing {
 
 inline constexpr double kPi = std::numbers::pi;
+
+// The angles no tunnel is made for, as the rows of a "degrees" column.
+inline void AddRefusedAngleRows()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("negative") << -10.0;
+    QTest::newRow("below the smallest") << std::nextafter(phys::SmallestTunnelAngle, 0.0);
+    QTest::newRow("just above 180") << std::nextafter(180.0, 360.0);
+    QTest::newRow("270") << 270.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+}
 
 // The work of the pull on a unit mass from B down to A: its strength
 // integrated piece by piece between the layers' boundaries.
