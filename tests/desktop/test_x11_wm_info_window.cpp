@@ -46,6 +46,7 @@ private slots:
         QCOMPARE(Form2->PageControl1->ActivePageIndex(), 0);
     }
 
+    // Pressed while the window is in front and active: it stays so, once.
     void theButtonOpensItInFront()
     {
         QVERIFY(testing::XClick(f->Button1));
@@ -60,22 +61,23 @@ private slots:
 
     void theButtonBringsItForwardAgain()
     {
-        QVERIFY(testing::XClick(f->Button1));
-        QTRY_VERIFY(OnTop(Form2));
         // The main window is clicked and covers it.
-        Form2->move(f->geometry().topLeft() + QPoint(40, 40));
-        QVERIFY(testing::XClick(f->Label10));
-        QTRY_VERIFY(OnTop(f));
-        QTRY_VERIFY(f->isActiveWindow());
+        ClickTheMainWindow();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(testing::XClick(f->Button1));
-        QTRY_VERIFY(OnTop(Form2));
-        QTRY_VERIFY(Form2->isActiveWindow());
+        ExpectActiveInFront(Form2);
     }
 
     void closedByItsCloseBoxItReopensOnItsPage()
     {
+        ClickTheMainWindow();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(testing::XClick(f->Button1));
-        QTRY_VERIFY(Form2->isActiveWindow());
+        ExpectActiveInFront(Form2);
+        if (QTest::currentTestFailed())
+            return;
         Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
         QVERIFY(testing::XKeyToWindow(Form2, QStringLiteral("alt+F4")));
         QTRY_VERIFY(!Form2->isVisible());
@@ -83,6 +85,28 @@ private slots:
         QVERIFY(testing::XClick(f->Button1));
         QTRY_VERIFY(Form2->isActiveWindow());
         QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
+    }
+
+private:
+    // The main window made active by a click, so that the press that follows
+    // shows the information window becoming active rather than finding it
+    // active from the step before. The caption clicked lies outside the
+    // information window in its place.
+    void ClickTheMainWindow()
+    {
+        const QPoint caption = f->Label10->mapToGlobal(f->Label10->rect().center());
+        QVERIFY2(!Form2->isVisible() || !Form2->frameGeometry().contains(caption),
+                 "the information window covers the caption clicked");
+        QVERIFY(testing::XClick(f->Label10));
+        ExpectActiveInFront(f);
+    }
+
+    // In front and active, as the window manager and Qt both see it.
+    static void ExpectActiveInFront(QWidget* Window)
+    {
+        QTRY_VERIFY(OnTop(Window));
+        QTRY_COMPARE(testing::XActiveWindow(), Window->winId());
+        QTRY_VERIFY(Window->isActiveWindow());
     }
 };
 

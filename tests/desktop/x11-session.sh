@@ -40,6 +40,14 @@ export DISPLAY
 # (so that a test can lock the second group with ISO_Next_Group).
 setxkbmap -layout us,ru -option "" -option grp:caps_toggle
 
+# The server gives the core keyboard the keymap of the device that typed
+# last and tells every client the keymap changed. xdotool types through a
+# device of its own (XTEST), so its first key would make the window manager
+# reload its key bindings as that very key arrives, and the key could be
+# lost. One key typed now, before any client listens, makes that switch for
+# the whole session.
+xdotool key shift
+
 if [ -n "$with_wm" ]; then
   HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
