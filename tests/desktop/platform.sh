@@ -11,19 +11,8 @@ program="$1"
 
 need_weston
 
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-export XDG_RUNTIME_DIR="$work"
 export XDG_SESSION_TYPE=wayland
-export WAYLAND_DISPLAY=wayland-test
-start_weston
+weston_session
 
 caption="Земля - колебания тела в грвитационном поле"
 failed=0

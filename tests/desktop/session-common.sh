@@ -25,11 +25,16 @@ wait_until() {
   done
 }
 
+# need_qt_wayland: skips unless Qt's Wayland platform plugin is there.
+need_qt_wayland() {
+  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+}
+
 # need_weston: skips unless weston and Qt's Wayland platform plugin are there.
 need_weston() {
   need weston
-  ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-    skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+  need_qt_wayland
 }
 
 # start_weston [OPTION...]: a headless weston on the socket WAYLAND_DISPLAY
@@ -41,4 +46,23 @@ start_weston() {
   weston_pid=$!
   wait_until 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
     skip "weston did not start: $(cat "$XDG_RUNTIME_DIR/weston.log")"
+}
+
+# weston_session [OPTION...]: a folder of the session's own in work, which
+# only this user can enter, as XDG_RUNTIME_DIR, and start_weston in it with
+# the options. At exit weston and the program whose pid is in app_pid are
+# stopped and the folder removed.
+weston_session() {
+  work=$(mktemp -d)
+  chmod 700 "$work"
+  trap end_weston_session EXIT INT TERM
+  export XDG_RUNTIME_DIR="$work"
+  export WAYLAND_DISPLAY=wayland-test
+  start_weston "$@"
+}
+
+end_weston_session() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
+  rm -rf "$work"
 }

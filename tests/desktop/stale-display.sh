@@ -10,18 +10,7 @@ program="$1"
 
 need_weston
 
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-export XDG_RUNTIME_DIR="$work"
-export WAYLAND_DISPLAY=wayland-test
-start_weston
+weston_session
 
 # The first display number with neither a socket nor a lock file: no X
 # server is there.

@@ -1,14 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program natively on Wayland under a headless sway, a
-# compositor that refuses to raise a shown window when a program asks. Exits 77, which CTest counts as skipped, where sway or Qt's
-# Wayland plugin is missing or sway does not start.
+# compositor that refuses to raise a shown window when a program asks.
+# Exits 77, which CTest counts as skipped, where sway or Qt's Wayland
+# plugin is missing or sway does not start.
 set -eu
 . "$(dirname "$0")/session-common.sh"
 need sway
 need swaymsg
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-  skip "Qt's Wayland platform plugin (qt6-wayland) is not installed"
+need_qt_wayland
 
 # sway will not run as root: as root, it runs as nobody, and the test, as
 # root, can still reach its sockets.

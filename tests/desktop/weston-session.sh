@@ -9,20 +9,10 @@ set -eu
 . "$(dirname "$0")/session-common.sh"
 need_weston
 
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
-export XDG_RUNTIME_DIR="$work"
 unset DISPLAY
-export WAYLAND_DISPLAY=wayland-test
 debug=""
 [ -n "${SHOTS:-}" ] && debug="--debug"
-start_weston --use-pixman --width=1280 --height=1024 $debug
+weston_session --use-pixman --width=1280 --height=1024 $debug
 
 status=0
 QT_QPA_PLATFORM=wayland "$@" || status=$?
