@@ -39,6 +39,9 @@ const TActionDesign ActionDesigns[] = {
     {&TForm1::AInfoOpen, "AInfoOpen", 0, "Открыть"},
 };
 
+// The key code Enter gives an edit's key handler.
+constexpr char16_t EnterCode = 13;
+
 using THandler = void (TForm1::*)(QObject*);
 using TChangingHandler = void (TForm1::*)(QObject*, bool&);
 using TKeyPressHandler = void (TForm1::*)(QObject*, QChar&);
@@ -137,7 +140,16 @@ void TForm1::BindEvents()
     }
     EInterval->OnKeyPress = bindKeyPress(&TForm1::EIntervalKeyPress);
     ETimeScale->OnKeyPress = bindKeyPress(&TForm1::ETimeScaleKeyPress);
-    EHeight->OnKeyPress = bindKeyPress(&TForm1::EHeightKeyPress);
+    // Enter in the start height's edit restarts the motion from the height
+    // typed, told as "A" tells it; a refused height puts the last one back
+    // into the edit, where the reader hears it.
+    EHeight->OnKeyPress = [this](QObject* Sender, QChar& Key) {
+        const bool entered = Key == QChar(EnterCode);
+        const QString typed = EHeight->Text();
+        EHeightKeyPress(Sender, Key);
+        if (entered && EHeight->Text() == typed)
+            tk::Announce(this, HeightReport(QStringLiteral("Заново"), *this));
+    };
     UDInterval->OnChanging = bindChanging(&TForm1::UDIntervalChanging);
     UDTimeScale->OnChanging = bindChanging(&TForm1::UDTimeScaleChanging);
 

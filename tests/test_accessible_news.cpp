@@ -104,6 +104,9 @@ private slots:
     void commandsAreAnnounced_data();
     void commandsAreAnnounced();
     void announcingLeavesTheFocusAndTheScreen();
+    void aBurstOfCommandsSendsHeldNewsAtAPace();
+    void anEnteredStartHeightIsAnnounced_data();
+    void anEnteredStartHeightIsAnnounced();
 };
 
 // A hundred ticks in a row: the readout and the bar tell of the first
@@ -228,6 +231,49 @@ void TestAccessibleNews::announcingLeavesTheFocusAndTheScreen()
     auto* announcement = form->findChild<tk::TAnnouncement*>();
     QVERIFY(announcement->geometry().isEmpty());
     QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+}
+
+
+// A command sends the held news, so that a reader hears what it changed; a
+// burst of commands (a key held down) sends it once a turn at most, and what
+// is shown after the last command still goes out.
+void TestAccessibleNews::aBurstOfCommandsSendsHeldNewsAtAPace()
+{
+    TReadouts readouts;
+    readouts.Tick(1);
+    Heard.clear();
+    for (int press = 2; press <= 31; ++press) {
+        readouts.Tick(press);
+        tk::Announce(&readouts.Window, QStringLiteral("Быстро"));
+    }
+    QVERIFY(HeardFrom(readouts.Readout, QAccessible::TextUpdated).size() <= 1);
+    QTRY_VERIFY(!HeardFrom(readouts.Readout, QAccessible::TextUpdated).isEmpty());
+    QTRY_COMPARE(HeardFrom(readouts.Readout, QAccessible::TextUpdated).last().Text, QStringLiteral("31"));
+    QVERIFY(HeardFrom(readouts.Readout, QAccessible::TextUpdated).size() <= 2);
+}
+
+void TestAccessibleNews::anEnteredStartHeightIsAnnounced_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("taken") << "5000" << QStringLiteral("Заново, 5000 км");
+    QTest::newRow("the same again") << "6370" << QStringLiteral("Заново, 6370 км");
+    QTest::newRow("refused: not above 0") << "0" << QString();
+    QTest::newRow("refused: beyond the surface") << "7000" << QString();
+}
+
+// Enter in the start height's edit restarts the motion, which the focused
+// edit alone would not tell; a refused height only comes back into the edit.
+void TestAccessibleNews::anEnteredStartHeightIsAnnounced()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    testing::Program program;
+    TForm1* form = program.Main();
+    QTest::keyClick(form->Panel1, Qt::Key_P);
+    testing::Commit(form->EHeight, typed);
+    QCOMPARE(Announced(form), said.isEmpty() ? QStringLiteral("Старт") : said);
+    QCOMPARE(QApplication::focusWidget(), form->EHeight);
 }
 
 QTEST_MAIN(TestAccessibleNews)

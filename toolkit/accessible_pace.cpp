@@ -41,6 +41,9 @@ struct TPace {
     QTimer Sender;
     QList<QPointer<QObject>> Renamed;
     QTimer RenameSender;
+    // A command's sending of all held news, at most once a turn.
+    QTimer HeldSender;
+    qint64 HeldSentAt = -SendIntervalMs;
     QElapsedTimer Clock;
 };
 
@@ -151,6 +154,14 @@ void SendRenames()
     }
 }
 
+void SendAllHeld()
+{
+    TPace& pace = Pace();
+    pace.HeldSentAt = pace.Clock.elapsed();
+    while (!pace.Queue.isEmpty())
+        Send(pace.Queue.first());
+}
+
 void RenameLater(QObject* Object)
 {
     TPace& pace = Pace();
@@ -215,6 +226,8 @@ void Install()
     QObject::connect(&pace.Sender, &QTimer::timeout, SendTurn);
     pace.RenameSender.setSingleShot(true);
     QObject::connect(&pace.RenameSender, &QTimer::timeout, SendRenames);
+    pace.HeldSender.setSingleShot(true);
+    QObject::connect(&pace.HeldSender, &QTimer::timeout, SendAllHeld);
     pace.Before = QAccessible::installUpdateHandler(Take);
 }
 
@@ -225,9 +238,18 @@ void SetOutput(TOutput Output)
 
 void SendHeld()
 {
+    // Commands in quick succession (a key held down) would each send all
+    // held news again: the sending waits for the rest of the turn and
+    // then carries what is shown after the last of them.
     TPace& pace = Pace();
-    while (!pace.Queue.isEmpty())
-        Send(pace.Queue.first());
+    const qint64 wait = pace.HeldSentAt + SendIntervalMs - pace.Clock.elapsed();
+    if (wait > 0) {
+        if (!pace.HeldSender.isActive())
+            pace.HeldSender.start(int(wait));
+        return;
+    }
+    pace.HeldSender.stop();
+    SendAllHeld();
 }
 
 } // namespace tk::pace

@@ -38,7 +38,8 @@ void Take(QAccessibleEvent* Event);
 using TOutput = void (*)(QAccessibleEvent*);
 void SetOutput(TOutput Output);
 
-// Sends every piece of held news now (a command changed what is shown).
+// Sends every piece of held news now (a command changed what is shown),
+// or, within a turn of the last such sending, at the turn's end.
 void SendHeld();
 
 } // namespace tk::pace
