@@ -109,7 +109,7 @@ TLayeredFall::TLayeredFall(double Y0, const TGravityField& Field)
         TabulateSmallSwing(Y0, std::sqrt(4.0 / 3.0 * std::numbers::pi * Field.G() * centralDensity), step);
         return;
     }
-    FFall.push_back({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
+    AppendRow({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
     // Shell by shell inwards, each ending on its inner boundary, so that no
     // step straddles a jump of the density.
     for (std::size_t shell = Field.ShellOf(Y0) + 1; shell-- > 0;)
@@ -125,9 +125,9 @@ void TLayeredFall::TabulateSmallSwing(double Y0, double Omega, double Step)
     for (std::size_t row = 0; row < intervals; ++row) {
         const double t = fallTime * double(row) / double(intervals);
         const double y = Y0 * std::cos(Omega * t);
-        FFall.push_back({t, y, -Y0 * Omega * std::sin(Omega * t), -Omega * Omega * y});
+        AppendRow({t, y, -Y0 * Omega * std::sin(Omega * t), -Omega * Omega * y});
     }
-    FFall.push_back({fallTime, 0.0, -Y0 * Omega, 0.0});
+    AppendRow({fallTime, 0.0, -Y0 * Omega, 0.0});
 }
 
 void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Tolerance)
@@ -148,10 +148,15 @@ void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Toler
         }
         t += length;
         state = next;
-        if (FFall.size() == MostRows)
-            throw std::length_error("the fall through this planet needs too many steps to tabulate");
-        FFall.push_back({t, state.Y, state.V, fall.Acceleration(state.Y)});
+        AppendRow({t, state.Y, state.V, fall.Acceleration(state.Y)});
     }
+}
+
+void TLayeredFall::AppendRow(const TNode& Row)
+{
+    if (FFall.size() == MostRows)
+        throw std::length_error("the fall through this planet needs too many steps to tabulate");
+    FFall.push_back(Row);
 }
 
 TMotionState TLayeredFall::FallAt(double T) const
