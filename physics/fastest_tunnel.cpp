@@ -110,7 +110,7 @@ std::vector<TPathSegment> DipSegments(const TDip& Dip, const TCentralPull& Pull)
 // The deepest point of a path short of the diameter comes no nearer to the
 // centre than this fraction of the radius (6 nm in the Earth): nearer, its
 // span would differ from pi/2 by less than the doubles resolve, and the inner
-// stretch's variable, which grows as log(R / R0), stays below 34.
+// stretch's variable, which grows as log(R / R0), reaches about 34.5 at most.
 constexpr double LeastRadiusFraction = 1e-15;
 
 // The path whose deepest point is S of the radius below the surface, or, by

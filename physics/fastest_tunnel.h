@@ -21,10 +21,11 @@ class TFastestTunnel {
 public:
     // The most steps of the search for the deepest point; a search that
     // has not found it by then throws std::runtime_error (none does: the
-    // most any angle takes is 13).
+    // most found is 46, under the constant pull 3e-12 degrees short of 180;
+    // 28 in the uniform planet, 26 in the layered Earth).
     static constexpr int MaxIterations = 60;
     // The largest lookup table, in intervals: the outer stretch's pi/2 and
-    // the inner one's at most 34 of the parameter, each cut into intervals of
+    // the inner one's at most 34.5 of the parameter, each cut into intervals of
     // THalfPathTable::MaxWidth, and at most THalfPathTable::MinIntervals for
     // each of the few pieces between the layers' boundaries.
     static constexpr std::size_t MaxTableSize = 3600;
