@@ -13,7 +13,6 @@
 #include "near.h"
 #include "tunnel_checks.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -335,7 +334,7 @@ void TestFastestTunnel::costIsBounded_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
-    for (const char* model : {"uniform", "layered"}) {
+    for (const char* model : {"uniform", "layered", "constant"}) {
         QTest::addRow("%s smallest accepted", model) << QString(model) << phys::SmallestTunnelAngle;
         QTest::addRow("%s 1 deg", model) << QString(model) << 1.0;
         QTest::addRow("%s 90 deg", model) << QString(model) << 90.0;
@@ -344,21 +343,23 @@ void TestFastestTunnel::costIsBounded_data()
         QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
         QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
     }
+    // The longest searches of each pull, over angles spaced evenly in the
+    // logarithm of their distance from 180 degrees and from zero.
+    QTest::newRow("constant, 46 steps near 180") << "constant" << 179.99999999999699;
+    QTest::newRow("layered, 26 steps near 180") << "layered" << 179.99999999695211;
+    QTest::newRow("uniform, 28 steps near 180") << "uniform" << 179.99999956415374;
+    QTest::newRow("constant, 20 steps near the smallest") << "constant" << 1.1376272858234309e-06;
+    QTest::newRow("layered, 19 steps near the smallest") << "layered" << 1.1912420080273738e-06;
+    QTest::newRow("uniform, 18 steps near the smallest") << "uniform" << 1.2589254117941661e-06;
 }
 
 void TestFastestTunnel::costIsBounded()
 {
     // At most MaxIterations steps of the search and MaxTableSize rows,
-    // whatever the angle; the time it took is printed (the benchmark
-    // measures it).
+    // whatever the angle.
     QFETCH(QString, model);
     QFETCH(double, degrees);
-    QElapsedTimer clock;
-    clock.start();
     const TFastestTunnel tunnel(degrees, Pull(model));
-    const qint64 ns = clock.nsecsElapsed();
-    qInfo("%s, %.17g deg: %d steps of the search, %zu intervals, %.0f us", qPrintable(model), degrees,
-          tunnel.Iterations(), tunnel.TableSize(), ns / 1e3);
     QVERIFY(tunnel.Iterations() < TFastestTunnel::MaxIterations);
     QVERIFY(tunnel.TableSize() <= TFastestTunnel::MaxTableSize);
     QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);

@@ -12,7 +12,6 @@
 #include "near.h"
 #include "tunnel_checks.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -396,19 +395,19 @@ void TestStraightTunnel::costIsBounded_data()
         QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
         QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
     }
+    // The longest tables of each pull, over the angles in steps of 0.01 degrees.
+    QTest::newRow("layered 165.75 deg, the longest table") << "layered" << 165.75;
+    QTest::newRow("uniform 179.77 deg, the longest table") << "uniform" << 179.77;
+    QTest::newRow("constant 179.77 deg, the longest table") << "constant" << 179.77;
 }
 
 void TestStraightTunnel::costIsBounded()
 {
-    // A fixed number of table rows whatever the angle; the time it took is
-    // printed (the benchmark measures it).
+    // The table's rows vary with the angle (151 to 375 in the layered Earth);
+    // what holds whatever the angle is their bound.
     QFETCH(QString, model);
     QFETCH(double, degrees);
-    QElapsedTimer clock;
-    clock.start();
     const TStraightTunnel tunnel(degrees, Pull(model));
-    const qint64 ns = clock.nsecsElapsed();
-    qInfo("%s, %.17g deg: %zu intervals, %.0f us", qPrintable(model), degrees, tunnel.TableSize(), ns / 1e3);
     QVERIFY(tunnel.TableSize() <= TStraightTunnel::MaxTableSize);
     QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);
 }
