@@ -55,8 +55,8 @@ private slots:
     void speedIsThePullsWork();
     void diameterIsTheFallThroughTheCentre_data();
     void diameterIsTheFallThroughTheCentre();
-    void numbersOfTheIssue_data();
-    void numbersOfTheIssue();
+    void numbersThePageShows_data();
+    void numbersThePageShows();
     void fasterAndDeeperThanTheStraightTunnel_data();
     void fasterAndDeeperThanTheStraightTunnel();
     void shape_data();
@@ -214,7 +214,7 @@ void TestFastestTunnel::diameterIsTheFallThroughTheCentre()
     }
 }
 
-void TestFastestTunnel::numbersOfTheIssue_data()
+void TestFastestTunnel::numbersThePageShows_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
@@ -226,7 +226,7 @@ void TestFastestTunnel::numbersOfTheIssue_data()
     QTest::newRow("layered 180 deg") << "layered" << 180.0 << 38.36 << 6370.0;
 }
 
-void TestFastestTunnel::numbersOfTheIssue()
+void TestFastestTunnel::numbersThePageShows()
 {
     // End to end in minutes and the deepest point in kilometres, as the page
     // rounds them.

@@ -74,8 +74,8 @@ private slots:
     void diameterIsTheFallThroughTheCentre();
     void constantGravityAlongTheDiameter();
     void shortTunnelsTendToTheSurfacePeriod();
-    void numbersOfTheIssue_data();
-    void numbersOfTheIssue();
+    void numbersThePageShows_data();
+    void numbersThePageShows();
     void lookupFollowsTheMotion_data();
     void lookupFollowsTheMotion();
     void geometry_data();
@@ -263,7 +263,7 @@ void TestStraightTunnel::shortTunnelsTendToTheSurfacePeriod()
     }
 }
 
-void TestStraightTunnel::numbersOfTheIssue_data()
+void TestStraightTunnel::numbersThePageShows_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
@@ -274,7 +274,7 @@ void TestStraightTunnel::numbersOfTheIssue_data()
     QTest::newRow("layered 180 deg") << "layered" << 180.0 << 38.36;
 }
 
-void TestStraightTunnel::numbersOfTheIssue()
+void TestStraightTunnel::numbersThePageShows()
 {
     // End to end in minutes, as the page rounds them.
     QFETCH(QString, model);
