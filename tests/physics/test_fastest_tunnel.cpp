@@ -21,26 +21,10 @@
 
 using phys::TCentralPull;
 using phys::TFastestTunnel;
+using testing::kR;
 using testing::Near;
-
-namespace {
-
-constexpr double kR = phys::EarthRadius;
-
-const TCentralPull& Pull(const QString& Name)
-{
-    static const TCentralPull uniform = TCentralPull::Uniform();
-    static const TCentralPull layered = TCentralPull::Layered();
-    static const TCentralPull constant = TCentralPull::Constant();
-    return Name == "uniform" ? uniform : Name == "layered" ? layered : constant;
-}
-
-double Omega()
-{
-    return phys::TUniformFall(kR).Omega();
-}
-
-} // namespace
+using testing::Omega;
+using testing::Pull;
 
 class TestFastestTunnel : public QObject {
     Q_OBJECT
@@ -189,29 +173,10 @@ void TestFastestTunnel::diameterIsTheFallThroughTheCentre_data()
 
 void TestFastestTunnel::diameterIsTheFallThroughTheCentre()
 {
-    // At 180 degrees nothing beats the diameter: the fall page's numbers and
-    // its motion, as the straight tunnel's.
+    // Nothing beats the diameter: the fastest tunnel at 180 degrees is the
+    // straight one.
     QFETCH(QString, model);
-    const TFastestTunnel tunnel(180, Pull(model));
-    const bool uniform = model == "uniform";
-    const phys::TUniformFall uniformFall(kR);
-    const phys::TLayeredFall layeredFall(kR);
-    const double transit = uniform ? uniformFall.TransitTime() : layeredFall.TransitTime();
-    const double top = uniform ? uniformFall.TopSpeed() : layeredFall.TopSpeed();
-    QVERIFY(Near(tunnel.TransitTime(), transit, 1e-10 * transit));
-    QVERIFY(Near(tunnel.TopSpeed(), top, 1e-10 * top));
-    QCOMPARE(tunnel.DeepestDepth(), kR);
-    QCOMPARE(tunnel.Length(), 2 * kR);
-    for (double fraction : {0.0, 0.1, 0.3, 0.5, 0.7, 1.0, 1.4}) {
-        const double t = fraction * transit * 2;
-        const phys::TMotionState fall = uniform ? uniformFall.At(t) : layeredFall.At(t);
-        const phys::TTunnelState state = tunnel.At(t);
-        QVERIFY2(Near(state.Along.Y, fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Along.V, fall.V, 1e-9 * top), qPrintable(QString::number(t)));
-        // The diameter lies along the X axis, the start end on the left.
-        QVERIFY2(Near(state.Place.X, -fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.Y, 0, 1e-6), qPrintable(QString::number(t)));
-    }
+    testing::CheckDiameterIsTheFallThroughTheCentre<TFastestTunnel>(model);
 }
 
 void TestFastestTunnel::numbersThePageShows_data()

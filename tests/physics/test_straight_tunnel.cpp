@@ -20,24 +20,12 @@
 
 using phys::TCentralPull;
 using phys::TStraightTunnel;
+using testing::kR;
 using testing::Near;
+using testing::Omega;
+using testing::Pull;
 
 namespace {
-
-constexpr double kR = phys::EarthRadius;
-
-const TCentralPull& Pull(const QString& Name)
-{
-    static const TCentralPull uniform = TCentralPull::Uniform();
-    static const TCentralPull layered = TCentralPull::Layered();
-    static const TCentralPull constant = TCentralPull::Constant();
-    return Name == "uniform" ? uniform : Name == "layered" ? layered : constant;
-}
-
-double Omega()
-{
-    return phys::TUniformFall(kR).Omega();
-}
 
 // Every angle the checks go through: the smallest accepted, whole degrees
 // from the page's range, and the diameter, the largest.
@@ -208,26 +196,8 @@ void TestStraightTunnel::diameterIsTheFallThroughTheCentre_data()
 
 void TestStraightTunnel::diameterIsTheFallThroughTheCentre()
 {
-    // At 180 degrees the chord is the diameter: the fall page's numbers from
-    // the surface, and its motion at every time.
     QFETCH(QString, model);
-    const TStraightTunnel tunnel(180, Pull(model));
-    const bool uniform = model == "uniform";
-    const phys::TUniformFall uniformFall(kR);
-    const phys::TLayeredFall layeredFall(kR);
-    const double transit = uniform ? uniformFall.TransitTime() : layeredFall.TransitTime();
-    const double top = uniform ? uniformFall.TopSpeed() : layeredFall.TopSpeed();
-    QVERIFY(Near(tunnel.TransitTime(), transit, 1e-10 * transit));
-    QVERIFY(Near(tunnel.TopSpeed(), top, 1e-10 * top));
-    QCOMPARE(tunnel.DeepestDepth(), kR);
-    for (double fraction : {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.77, 1.0, 1.5}) {
-        const double t = fraction * transit * 2;
-        const phys::TMotionState fall = uniform ? uniformFall.At(t) : layeredFall.At(t);
-        const phys::TTunnelState state = tunnel.At(t);
-        QVERIFY2(Near(state.Along.Y, fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Along.V, fall.V, 1e-9 * top), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.Y, 0, 1e-6), qPrintable(QString::number(t)));
-    }
+    testing::CheckDiameterIsTheFallThroughTheCentre<TStraightTunnel>(model);
 }
 
 void TestStraightTunnel::constantGravityAlongTheDiameter()
