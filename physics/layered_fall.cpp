@@ -2,6 +2,7 @@
 #include "physics/layered_fall.h"
 
 #include "physics/hermite.h"
+#include "physics/swing_quarter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,19 +175,12 @@ TMotionState TLayeredFall::FallAt(double T) const
 
 TMotionState TLayeredFall::At(double T) const
 {
-    // A period in quarters: 0 is the fall to the centre, 1 the rise to the far
-    // pole, that fall run backwards on the other side; 2 and 3, the way back,
-    // are 0 and 1 mirrored through the centre.
-    const double period = Period();
-    const double quarter = FallTime();
-    const double phase = std::clamp(T - period * std::floor(T / period), 0.0, period);
-    const int whichQuarter = std::min(int(phase / quarter), 3);
-    const double intoQuarter = phase - whichQuarter * quarter;
-
-    const bool backwards = whichQuarter == 1 || whichQuarter == 3;
-    const double side = whichQuarter == 1 || whichQuarter == 2 ? -1.0 : 1.0;
-    const double way = whichQuarter >= 2 ? -1.0 : 1.0;
-    const TMotionState in = FallAt(backwards ? quarter - intoQuarter : intoQuarter);
+    // The first quarter is the fall to the centre; the rest of the period
+    // is that fall run backwards or mirrored through the centre.
+    const TSwingQuarter quarter = FoldOntoFirstQuarter(T, FallTime());
+    const TMotionState in = FallAt(quarter.FoldedTime);
+    const double side = quarter.FarSide ? -1.0 : 1.0;
+    const double way = quarter.WayBack ? -1.0 : 1.0;
 
     TMotionState state{side * in.Y, way * in.V, 0.0};
     state.A = -std::copysign(FField.Acceleration(state.Y), state.Y);
