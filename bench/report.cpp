@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/report.h"
 
+#include "bench/chord_goals.h"
 #include "bench/table.h"
 #include "bench/worker.h"
 
@@ -20,9 +21,6 @@ constexpr double MemoryRatioGoal = 1.30;
 constexpr double TickMedianGoalUs = 50;
 // A tick with the fall page shown moves its balls and time mark too.
 constexpr double FallPageTickFactor = 2;
-// The chord page: its curves when first shown, a new angle.
-constexpr double ChordFirstShowGoalMs = 50;
-constexpr double ChordAngleGoalMs = 5;
 constexpr double RateRatioGoal = 0.98;
 constexpr double FastCpuGoal = 0.05;
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tunnel-bench: what the tunnels between two places cost, on the physics
-// alone, without Qt. The graph's four curves of the time end to end against
-// the angle, 0 to 180 degrees in steps of 1 (the 0 as the smallest angle
-// accepted), computed once when the page is first shown; and everything for
-// one new angle: both tunnels with their tables in each planet.
+// tunnel-bench: what the tunnels between two places cost, without a window.
+// The chord page's own computations, as infos/chord_tunnels.h makes them:
+// the graph's four curves of the time end to end against the angle (181
+// angles each), computed once when the page is first shown; and the five
+// tunnels with their tables for one new angle. Beyond the page's whole
+// degrees, the same five tunnels at the angles that show the bounds.
 //   cmake --build build --target tunnel-bench && build/bench/tunnel-bench
 
+#include "bench/chord_goals.h"
 #include "bench/clock.h"
 #include "bench/stats.h"
+#include "infos/chord_tunnels.h"
 #include "physics/fastest_tunnel.h"
 #include "physics/straight_tunnel.h"
 #include "physics/tunnel_angle.h"
@@ -21,33 +24,8 @@ namespace {
 
 constexpr int CurveRuns = 51;
 constexpr int AngleRuns = 201;
-constexpr double CurvesGoalMs = 50;
-constexpr double AngleGoalMs = 5;
 
 volatile double Sink;
-
-const phys::TCentralPull& Uniform()
-{
-    static const phys::TCentralPull pull = phys::TCentralPull::Uniform();
-    return pull;
-}
-
-const phys::TCentralPull& Layered()
-{
-    static const phys::TCentralPull pull = phys::TCentralPull::Layered();
-    return pull;
-}
-
-const phys::TCentralPull& Constant()
-{
-    static const phys::TCentralPull pull = phys::TCentralPull::Constant();
-    return pull;
-}
-
-double GraphAngle(int Degrees)
-{
-    return Degrees == 0 ? phys::SmallestTunnelAngle : Degrees;
-}
 
 // Milliseconds of each run of Work.
 std::vector<double> Time(int Runs, const std::function<void()>& Work)
@@ -67,72 +45,72 @@ void Row(const char* Name, const std::vector<double>& Ms)
                 bench::Quantile(Ms, 1.0));
 }
 
-using TCurve = double (*)(double, const phys::TCentralPull&);
-
-std::vector<double> TimeCurve(TCurve Curve, const phys::TCentralPull& Pull)
-{
-    return Time(CurveRuns, [&] {
-        double sum = 0;
-        for (int degrees = 0; degrees <= 180; ++degrees)
-            sum += Curve(GraphAngle(degrees), Pull);
-        Sink = sum;
-    });
-}
-
 bool TimeCurves()
 {
     std::printf("The graph's four curves, 181 angles each (%d runs; goal: all four under %.0f ms)\n", CurveRuns,
-                CurvesGoalMs);
+                bench::ChordFirstShowGoalMs);
     std::printf("%-34s %10s %10s %10s\n", "curve", "median, ms", "p99, ms", "max, ms");
-    Row("straight, uniform planet", TimeCurve(phys::StraightTransitTime, Uniform()));
-    Row("straight, layered Earth", TimeCurve(phys::StraightTransitTime, Layered()));
-    Row("fastest, uniform planet", TimeCurve(phys::FastestTransitTime, Uniform()));
-    Row("fastest, layered Earth", TimeCurve(phys::FastestTransitTime, Layered()));
     const std::vector<double> all = Time(CurveRuns, [] {
-        double sum = 0;
-        for (int degrees = 0; degrees <= 180; ++degrees) {
-            const double angle = GraphAngle(degrees);
-            sum += phys::StraightTransitTime(angle, Uniform()) + phys::StraightTransitTime(angle, Layered()) +
-                   phys::FastestTransitTime(angle, Uniform()) + phys::FastestTransitTime(angle, Layered());
-        }
-        Sink = sum;
+        const TChordCurves curves;
+        Sink = curves.StraightUniform.back() + curves.StraightLayered.back() + curves.FastestUniform.back() +
+               curves.FastestLayered.back();
     });
     Row("all four", all);
-    return bench::Quantile(all, 1.0) < CurvesGoalMs;
+    return bench::Quantile(all, 1.0) < bench::ChordFirstShowGoalMs;
 }
 
-// Both tunnels with their tables in the uniform planet and the layered
-// Earth, and the straight one under constant gravity: what the page builds
-// for a new angle.
-void NewAngle(double Degrees, std::size_t& Rows, int& Steps)
+// The page's five tunnels at an angle it cannot set, in its planets.
+struct TTunnelsBeyondThePage {
+    explicit TTunnelsBeyondThePage(double Degrees)
+        : StraightUniform(Degrees, UniformPull())
+        , StraightLayered(Degrees, LayeredPull())
+        , StraightConstant(Degrees, ConstantPull())
+        , FastestUniform(Degrees, UniformPull())
+        , FastestLayered(Degrees, LayeredPull())
+    {
+    }
+
+    phys::TStraightTunnel StraightUniform;
+    phys::TStraightTunnel StraightLayered;
+    phys::TStraightTunnel StraightConstant;
+    phys::TFastestTunnel FastestUniform;
+    phys::TFastestTunnel FastestLayered;
+};
+
+// Builds the five tunnels for an angle, as TChordTunnels or beyond the page,
+// and counts their tables' rows and their searches' steps.
+template <typename TFive, typename TAngle>
+void NewAngle(TAngle Degrees, std::size_t& Rows, int& Steps)
 {
-    const phys::TStraightTunnel straightUniform(Degrees, Uniform());
-    const phys::TStraightTunnel straightLayered(Degrees, Layered());
-    const phys::TStraightTunnel straightConstant(Degrees, Constant());
-    const phys::TFastestTunnel fastestUniform(Degrees, Uniform());
-    const phys::TFastestTunnel fastestLayered(Degrees, Layered());
-    Sink = straightUniform.TransitTime() + straightLayered.TransitTime() + straightConstant.TransitTime() +
-           fastestUniform.TransitTime() + fastestLayered.TransitTime();
-    Rows = straightUniform.TableSize() + straightLayered.TableSize() + straightConstant.TableSize() +
-           fastestUniform.TableSize() + fastestLayered.TableSize();
-    Steps = fastestUniform.Iterations() + fastestLayered.Iterations();
+    const TFive t(Degrees);
+    Sink = t.StraightUniform.TransitTime() + t.StraightLayered.TransitTime() + t.StraightConstant.TransitTime() +
+           t.FastestUniform.TransitTime() + t.FastestLayered.TransitTime();
+    Rows = t.StraightUniform.TableSize() + t.StraightLayered.TableSize() + t.StraightConstant.TableSize() +
+           t.FastestUniform.TableSize() + t.FastestLayered.TableSize();
+    Steps = t.FastestUniform.Iterations() + t.FastestLayered.Iterations();
 }
 
 bool TimeNewAngles()
 {
     std::printf("\nOne new angle: five tunnels with their tables (%d runs; goal: under %.0f ms)\n", AngleRuns,
-                AngleGoalMs);
+                bench::ChordAngleGoalMs);
     std::printf("%-22s %6s %6s %10s %10s %10s\n", "angle, deg", "rows", "steps", "median, ms", "p99, ms", "max, ms");
     bool met = true;
     for (double degrees : {phys::SmallestTunnelAngle, 1.0, 10.0, 45.0, 90.0, 120.0, 150.0, 170.0, 179.0, 180.0,
                            179.999999, std::nextafter(180.0, 0.0)}) {
         std::size_t rows = 0;
         int steps = 0;
-        const std::vector<double> ms = Time(AngleRuns, [&] { NewAngle(degrees, rows, steps); });
-        const double worst = bench::Quantile(ms, 1.0);
         // The page takes whole degrees; the other angles show the bounds.
-        if (degrees == std::round(degrees))
-            met = met && worst < AngleGoalMs;
+        const bool onThePage = degrees == std::round(degrees);
+        const std::vector<double> ms = Time(AngleRuns, [&] {
+            if (onThePage)
+                NewAngle<TChordTunnels>(int(degrees), rows, steps);
+            else
+                NewAngle<TTunnelsBeyondThePage>(degrees, rows, steps);
+        });
+        const double worst = bench::Quantile(ms, 1.0);
+        if (onThePage)
+            met = met && worst < bench::ChordAngleGoalMs;
         std::printf("%-22.17g %6zu %6d %10.3f %10.3f %10.3f\n", degrees, rows, steps, bench::Median(ms),
                     bench::Quantile(ms, 0.99), worst);
     }
@@ -160,8 +138,8 @@ int main()
     const bool curves = TimeCurves();
     const bool angles = TimeNewAngles();
     std::printf("\nLookup of the state at a time, 90 degrees, layered Earth: straight %.0f ns, fastest %.0f ns\n",
-                NanosecondsPerLookup(phys::TStraightTunnel(90, Layered())),
-                NanosecondsPerLookup(phys::TFastestTunnel(90, Layered())));
+                NanosecondsPerLookup(phys::TStraightTunnel(90, LayeredPull())),
+                NanosecondsPerLookup(phys::TFastestTunnel(90, LayeredPull())));
     std::printf("Goals met: curves %s, new angle %s\n", curves ? "yes" : "NO", angles ? "yes" : "NO");
     return curves && angles ? 0 : 1;
 }

@@ -110,7 +110,7 @@ std::vector<TPathSegment> DipSegments(const TDip& Dip, const TCentralPull& Pull)
 // The deepest point of a path short of the diameter comes no nearer to the
 // centre than this fraction of the radius (6 nm in the Earth): nearer, its
 // span would differ from pi/2 by less than the doubles resolve, and the inner
-// stretch's variable, which grows as log(R / R0), stays below 34.
+// stretch's variable, which grows as log(R / R0), reaches about 34.5 at most.
 constexpr double LeastRadiusFraction = 1e-15;
 
 // The path whose deepest point is S of the radius below the surface, or, by
@@ -138,10 +138,7 @@ double HalfSpan(const TDip& Dip, const TCentralPull& Pull)
     return IntegratePath(DipSegments(Dip, Pull), MaxPiece).Turn;
 }
 
-struct TSearch {
-    TDip Dip;
-    int Iterations;
-};
+using TSearch = TFastestTunnel::TSearch;
 
 // The deepest point whose path spans the angle, by the Illinois variant of
 // regula falsi on the half span, started from the uniform planet's
@@ -204,14 +201,8 @@ TSearch FindDip(double Degrees, const TCentralPull& Pull)
 TFastestTunnel::TFastestTunnel(double Degrees, const TCentralPull& Pull)
     : FPull(Pull)
     , FDegrees(CheckedTunnelAngle(Degrees))
-    , FIterations(0)
-    , FDip{}
-    , FHalf([&] {
-        const TSearch search = FindDip(Degrees, FPull);
-        FDip = search.Dip;
-        FIterations = search.Iterations;
-        return THalfPathTable(DipSegments(FDip, FPull));
-    }())
+    , FSearch(FindDip(FDegrees, FPull))
+    , FHalf(DipSegments(FSearch.Dip, FPull))
 {
 }
 
@@ -222,12 +213,12 @@ double TFastestTunnel::SurfaceDistance() const
 
 double TFastestTunnel::TopSpeed() const
 {
-    return std::sqrt(FDip.V0Squared);
+    return std::sqrt(FSearch.Dip.V0Squared);
 }
 
 TTunnelPoint TFastestTunnel::PlaceOf(const TPathPlace& Place) const
 {
-    const double r = PointAt(FDip, Place.U).R;
+    const double r = PointAt(FSearch.Dip, Place.U).R;
     const double fromMiddle = HalfAngle(FDegrees) - Place.Turn;
     return {-r * std::sin(fromMiddle), r * std::cos(fromMiddle)};
 }
@@ -249,9 +240,9 @@ std::vector<TTunnelPoint> TFastestTunnel::Shape() const
 TTunnelState TFastestTunnel::HalfAt(double T) const
 {
     const TPathPlace place = FHalf.At(T);
-    const TPoint point = PointAt(FDip, place.U);
+    const TPoint point = PointAt(FSearch.Dip, place.U);
     const double along = FHalf.Length() - place.Arc;
-    const double pull = -FPull.Acceleration(point.R) * CosPsi(FDip, FPull, point);
+    const double pull = -FPull.Acceleration(point.R) * CosPsi(FSearch.Dip, FPull, point);
     return {{along, -FPull.SpeedAtDepth(point.Depth), pull}, PlaceOf(place)};
 }
 

@@ -21,10 +21,11 @@ class TFastestTunnel {
 public:
     // The most steps of the search for the deepest point; a search that
     // has not found it by then throws std::runtime_error (none does: the
-    // most any angle takes is 13).
+    // most found is 46, under the constant pull 3e-12 degrees short of 180;
+    // 28 in the uniform planet, 26 in the layered Earth).
     static constexpr int MaxIterations = 60;
     // The largest lookup table, in intervals: the outer stretch's pi/2 and
-    // the inner one's at most 34 of the parameter, each cut into intervals of
+    // the inner one's at most 34.5 of the parameter, each cut into intervals of
     // THalfPathTable::MaxWidth, and at most THalfPathTable::MinIntervals for
     // each of the few pieces between the layers' boundaries.
     static constexpr std::size_t MaxTableSize = 3600;
@@ -39,8 +40,8 @@ public:
     // Along the tunnel end to end, m.
     double Length() const { return 2 * FHalf.Length(); }
     // Of the deepest point below the surface, m.
-    double DeepestDepth() const { return FDip.D0; }
-    TTunnelPoint DeepestPoint() const { return {0.0, FDip.R0}; }
+    double DeepestDepth() const { return FSearch.Dip.D0; }
+    TTunnelPoint DeepestPoint() const { return {0.0, FSearch.Dip.R0}; }
     // Points along the tunnel from the start end to the far end, as many as
     // the table has on either side.
     std::vector<TTunnelPoint> Shape() const;
@@ -56,7 +57,7 @@ public:
 
     // The cost: intervals of the lookup table, steps of the search.
     std::size_t TableSize() const { return FHalf.Size(); }
-    int Iterations() const { return FIterations; }
+    int Iterations() const { return FSearch.Iterations; }
 
     // The path's numbers: the planet's radius, the deepest point's depth D0
     // and distance R0 from the centre (each as precise as the other, from
@@ -71,6 +72,11 @@ public:
         double D1;
         double Z1;
     };
+    // The search's result: the path found, and the steps it took.
+    struct TSearch {
+        TDip Dip;
+        int Iterations;
+    };
 
 private:
     TTunnelState HalfAt(double T) const;
@@ -78,8 +84,7 @@ private:
 
     TCentralPull FPull;
     double FDegrees;
-    int FIterations;
-    TDip FDip;
+    TSearch FSearch;
     THalfPathTable FHalf;
 };
 

@@ -2,6 +2,7 @@
 #include "physics/layered_fall.h"
 
 #include "physics/hermite.h"
+#include "physics/swing_quarter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ TLayeredFall::TLayeredFall(double Y0, const TGravityField& Field)
         TabulateSmallSwing(Y0, std::sqrt(4.0 / 3.0 * std::numbers::pi * Field.G() * centralDensity), step);
         return;
     }
-    FFall.push_back({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
+    AppendRow({0.0, Y0, 0.0, -Field.Acceleration(Y0)});
     // Shell by shell inwards, each ending on its inner boundary, so that no
     // step straddles a jump of the density.
     for (std::size_t shell = Field.ShellOf(Y0) + 1; shell-- > 0;)
@@ -125,9 +126,9 @@ void TLayeredFall::TabulateSmallSwing(double Y0, double Omega, double Step)
     for (std::size_t row = 0; row < intervals; ++row) {
         const double t = fallTime * double(row) / double(intervals);
         const double y = Y0 * std::cos(Omega * t);
-        FFall.push_back({t, y, -Y0 * Omega * std::sin(Omega * t), -Omega * Omega * y});
+        AppendRow({t, y, -Y0 * Omega * std::sin(Omega * t), -Omega * Omega * y});
     }
-    FFall.push_back({fallTime, 0.0, -Y0 * Omega, 0.0});
+    AppendRow({fallTime, 0.0, -Y0 * Omega, 0.0});
 }
 
 void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Tolerance)
@@ -148,10 +149,15 @@ void TLayeredFall::FallThroughShell(std::size_t Shell, double Step, double Toler
         }
         t += length;
         state = next;
-        if (FFall.size() == MostRows)
-            throw std::length_error("the fall through this planet needs too many steps to tabulate");
-        FFall.push_back({t, state.Y, state.V, fall.Acceleration(state.Y)});
+        AppendRow({t, state.Y, state.V, fall.Acceleration(state.Y)});
     }
+}
+
+void TLayeredFall::AppendRow(const TNode& Row)
+{
+    if (FFall.size() == MostRows)
+        throw std::length_error("the fall through this planet needs too many steps to tabulate");
+    FFall.push_back(Row);
 }
 
 TMotionState TLayeredFall::FallAt(double T) const
@@ -169,19 +175,12 @@ TMotionState TLayeredFall::FallAt(double T) const
 
 TMotionState TLayeredFall::At(double T) const
 {
-    // A period in quarters: 0 is the fall to the centre, 1 the rise to the far
-    // pole, that fall run backwards on the other side; 2 and 3, the way back,
-    // are 0 and 1 mirrored through the centre.
-    const double period = Period();
-    const double quarter = FallTime();
-    const double phase = std::clamp(T - period * std::floor(T / period), 0.0, period);
-    const int whichQuarter = std::min(int(phase / quarter), 3);
-    const double intoQuarter = phase - whichQuarter * quarter;
-
-    const bool backwards = whichQuarter == 1 || whichQuarter == 3;
-    const double side = whichQuarter == 1 || whichQuarter == 2 ? -1.0 : 1.0;
-    const double way = whichQuarter >= 2 ? -1.0 : 1.0;
-    const TMotionState in = FallAt(backwards ? quarter - intoQuarter : intoQuarter);
+    // The first quarter is the fall to the centre; the rest of the period
+    // is that fall run backwards or mirrored through the centre.
+    const TSwingQuarter quarter = FoldOntoFirstQuarter(T, FallTime());
+    const TMotionState in = FallAt(quarter.FoldedTime);
+    const double side = quarter.FarSide ? -1.0 : 1.0;
+    const double way = quarter.WayBack ? -1.0 : 1.0;
 
     TMotionState state{side * in.Y, way * in.V, 0.0};
     state.A = -std::copysign(FField.Acceleration(state.Y), state.Y);

@@ -41,6 +41,9 @@ private:
         double A;
     };
 
+    // Adds a row to the table; every row goes through here, so that no
+    // planet's table grows past the bound.
+    void AppendRow(const TNode& Row);
     // Integrates from the table's last point down to the shell's inner
     // boundary, appending each step.
     void FallThroughShell(std::size_t Shell, double Step, double Tolerance);

@@ -13,15 +13,7 @@ namespace {
 // Pieces of the whole integral over the half chord no wider than this.
 constexpr double MaxPiece = std::numbers::pi / 8;
 
-// The chord's numbers: the radius, half length L, distance of the middle
-// from the centre p and its depth D = R - p = L^2 / (R + p), each without
-// cancellation, so that the tiniest tunnel keeps its digits.
-struct TChord {
-    double R;
-    double L;
-    double P;
-    double D;
-};
+using TChord = TStraightTunnel::TChord;
 
 TChord ChordOf(double Degrees, double R)
 {
@@ -73,16 +65,8 @@ std::vector<TPathSegment> ChordSegments(const TChord& Chord, const TCentralPull&
 TStraightTunnel::TStraightTunnel(double Degrees, const TCentralPull& Pull)
     : FPull(Pull)
     , FDegrees(CheckedTunnelAngle(Degrees))
-    , FHalfLength(0)
-    , FNearest(0)
-    , FDepth(0)
-    , FHalf([&] {
-        const TChord chord = ChordOf(Degrees, Pull.Radius());
-        FHalfLength = chord.L;
-        FNearest = chord.P;
-        FDepth = chord.D;
-        return THalfPathTable(ChordSegments(chord, FPull));
-    }())
+    , FChord(ChordOf(FDegrees, FPull.Radius()))
+    , FHalf(ChordSegments(FChord, FPull))
 {
 }
 
@@ -93,13 +77,13 @@ double TStraightTunnel::SurfaceDistance() const
 
 std::vector<TTunnelPoint> TStraightTunnel::Shape() const
 {
-    return {{-FHalfLength, FNearest}, {FHalfLength, FNearest}};
+    return {{-FChord.L, FChord.P}, {FChord.L, FChord.P}};
 }
 
 double TStraightTunnel::SpeedAt(double Along, double Sine) const
 {
-    const double r = std::hypot(FNearest, Along);
-    const double off = FHalfLength * Sine;
+    const double r = std::hypot(FChord.P, Along);
+    const double off = FChord.L * Sine;
     const double depth = off * off / (FPull.Radius() + r);
     return off * std::sqrt(2 * FPull.MeanAcceleration(r, depth) / (FPull.Radius() + r));
 }
@@ -112,10 +96,10 @@ double TStraightTunnel::TopSpeed() const
 TTunnelState TStraightTunnel::HalfAt(double T) const
 {
     const double u = FHalf.At(T).U;
-    const double along = FHalfLength * std::cos(u);
-    const double r = std::hypot(FNearest, along);
+    const double along = FChord.L * std::cos(u);
+    const double r = std::hypot(FChord.P, along);
     const double pull = r > 0 ? -FPull.Acceleration(r) * along / r : 0.0;
-    return {{along, -SpeedAt(along, std::sin(u)), pull}, {-along, FNearest}};
+    return {{along, -SpeedAt(along, std::sin(u)), pull}, {-along, FChord.P}};
 }
 
 TTunnelState TStraightTunnel::At(double T) const

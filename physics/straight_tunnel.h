@@ -27,14 +27,24 @@ public:
     // std::invalid_argument.
     explicit TStraightTunnel(double Degrees, const TCentralPull& Pull = TCentralPull::Layered());
 
+    // The chord's numbers: the radius, half length L, distance of the middle
+    // from the centre P and its depth D = R - P = L^2 / (R + P), each without
+    // cancellation, so that the tiniest tunnel keeps its digits.
+    struct TChord {
+        double R;
+        double L;
+        double P;
+        double D;
+    };
+
     double Angle() const { return FDegrees; }
     // Along the surface between the ends, R phi, m.
     double SurfaceDistance() const;
     // End to end, m.
-    double Length() const { return 2 * FHalfLength; }
+    double Length() const { return 2 * FChord.L; }
     // Of the middle below the surface, m.
-    double DeepestDepth() const { return FDepth; }
-    TTunnelPoint DeepestPoint() const { return {0.0, FNearest}; }
+    double DeepestDepth() const { return FChord.D; }
+    TTunnelPoint DeepestPoint() const { return {0.0, FChord.P}; }
     // Both ends, the start end first.
     std::vector<TTunnelPoint> Shape() const;
 
@@ -58,9 +68,7 @@ private:
 
     TCentralPull FPull;
     double FDegrees;
-    double FHalfLength;
-    double FNearest;
-    double FDepth;
+    TChord FChord;
     THalfPathTable FHalf;
 };
 

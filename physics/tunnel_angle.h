@@ -21,7 +21,7 @@ inline constexpr double LargestTunnelAngle = 180;
 inline double CheckedTunnelAngle(double Degrees)
 {
     if (!(Degrees >= SmallestTunnelAngle && Degrees <= LargestTunnelAngle))
-        throw std::invalid_argument("the angle between the tunnel's ends must lie within (0, 180] degrees");
+        throw std::invalid_argument("the angle between the tunnel's ends must lie within [1e-6, 180] degrees");
     return Degrees;
 }
 

@@ -2,6 +2,7 @@
 #include "physics/tunnel_path.h"
 
 #include "physics/hermite.h"
+#include "physics/swing_quarter.h"
 
 #include <algorithm>
 #include <array>
@@ -171,18 +172,14 @@ namespace phys {
 
 TTunnelState SwingAt(double T, double Half, const std::function<TTunnelState(double)>& HalfAt)
 {
-    const double period = 4 * Half;
-    const double phase = std::clamp(T - period * std::floor(T / period), 0.0, period);
-    const int quarter = std::min(int(phase / Half), 3);
-    const double into = phase - quarter * Half;
-    const bool backwards = quarter == 1 || quarter == 3;
-    TTunnelState state = HalfAt(backwards ? Half - into : into);
-    if (quarter == 1 || quarter == 2) {
+    const TSwingQuarter quarter = FoldOntoFirstQuarter(T, Half);
+    TTunnelState state = HalfAt(quarter.FoldedTime);
+    if (quarter.FarSide) {
         state.Along.Y = -state.Along.Y;
         state.Along.A = -state.Along.A;
         state.Place.X = -state.Place.X;
     }
-    if (quarter >= 2)
+    if (quarter.WayBack)
         state.Along.V = -state.Along.V;
     return state;
 }

@@ -50,7 +50,7 @@ struct TPathSegment {
 };
 
 // Where the ball is on the half path at one time: parameter, arc length and
-// polar angle from the end, and the rates there.
+// polar angle from the end.
 struct TPathPlace {
     double U;
     double Arc;

@@ -13,7 +13,6 @@
 #include "near.h"
 #include "tunnel_checks.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -22,26 +21,10 @@
 
 using phys::TCentralPull;
 using phys::TFastestTunnel;
+using testing::kR;
 using testing::Near;
-
-namespace {
-
-constexpr double kR = phys::EarthRadius;
-
-const TCentralPull& Pull(const QString& Name)
-{
-    static const TCentralPull uniform = TCentralPull::Uniform();
-    static const TCentralPull layered = TCentralPull::Layered();
-    static const TCentralPull constant = TCentralPull::Constant();
-    return Name == "uniform" ? uniform : Name == "layered" ? layered : constant;
-}
-
-double Omega()
-{
-    return phys::TUniformFall(kR).Omega();
-}
-
-} // namespace
+using testing::Omega;
+using testing::Pull;
 
 class TestFastestTunnel : public QObject {
     Q_OBJECT
@@ -56,8 +39,8 @@ private slots:
     void speedIsThePullsWork();
     void diameterIsTheFallThroughTheCentre_data();
     void diameterIsTheFallThroughTheCentre();
-    void numbersOfTheIssue_data();
-    void numbersOfTheIssue();
+    void numbersThePageShows_data();
+    void numbersThePageShows();
     void fasterAndDeeperThanTheStraightTunnel_data();
     void fasterAndDeeperThanTheStraightTunnel();
     void shape_data();
@@ -190,32 +173,13 @@ void TestFastestTunnel::diameterIsTheFallThroughTheCentre_data()
 
 void TestFastestTunnel::diameterIsTheFallThroughTheCentre()
 {
-    // At 180 degrees nothing beats the diameter: the fall page's numbers and
-    // its motion, as the straight tunnel's.
+    // Nothing beats the diameter: the fastest tunnel at 180 degrees is the
+    // straight one.
     QFETCH(QString, model);
-    const TFastestTunnel tunnel(180, Pull(model));
-    const bool uniform = model == "uniform";
-    const phys::TUniformFall uniformFall(kR);
-    const phys::TLayeredFall layeredFall(kR);
-    const double transit = uniform ? uniformFall.TransitTime() : layeredFall.TransitTime();
-    const double top = uniform ? uniformFall.TopSpeed() : layeredFall.TopSpeed();
-    QVERIFY(Near(tunnel.TransitTime(), transit, 1e-10 * transit));
-    QVERIFY(Near(tunnel.TopSpeed(), top, 1e-10 * top));
-    QCOMPARE(tunnel.DeepestDepth(), kR);
-    QCOMPARE(tunnel.Length(), 2 * kR);
-    for (double fraction : {0.0, 0.1, 0.3, 0.5, 0.7, 1.0, 1.4}) {
-        const double t = fraction * transit * 2;
-        const phys::TMotionState fall = uniform ? uniformFall.At(t) : layeredFall.At(t);
-        const phys::TTunnelState state = tunnel.At(t);
-        QVERIFY2(Near(state.Along.Y, fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Along.V, fall.V, 1e-9 * top), qPrintable(QString::number(t)));
-        // The diameter lies along the X axis, the start end on the left.
-        QVERIFY2(Near(state.Place.X, -fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.Y, 0, 1e-6), qPrintable(QString::number(t)));
-    }
+    testing::CheckDiameterIsTheFallThroughTheCentre<TFastestTunnel>(model);
 }
 
-void TestFastestTunnel::numbersOfTheIssue_data()
+void TestFastestTunnel::numbersThePageShows_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
@@ -227,7 +191,7 @@ void TestFastestTunnel::numbersOfTheIssue_data()
     QTest::newRow("layered 180 deg") << "layered" << 180.0 << 38.36 << 6370.0;
 }
 
-void TestFastestTunnel::numbersOfTheIssue()
+void TestFastestTunnel::numbersThePageShows()
 {
     // End to end in minutes and the deepest point in kilometres, as the page
     // rounds them.
@@ -335,7 +299,7 @@ void TestFastestTunnel::costIsBounded_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
-    for (const char* model : {"uniform", "layered"}) {
+    for (const char* model : {"uniform", "layered", "constant"}) {
         QTest::addRow("%s smallest accepted", model) << QString(model) << phys::SmallestTunnelAngle;
         QTest::addRow("%s 1 deg", model) << QString(model) << 1.0;
         QTest::addRow("%s 90 deg", model) << QString(model) << 90.0;
@@ -344,21 +308,23 @@ void TestFastestTunnel::costIsBounded_data()
         QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
         QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
     }
+    // The longest searches of each pull, over angles spaced evenly in the
+    // logarithm of their distance from 180 degrees and from zero.
+    QTest::newRow("constant, 46 steps near 180") << "constant" << 179.99999999999699;
+    QTest::newRow("layered, 26 steps near 180") << "layered" << 179.99999999695211;
+    QTest::newRow("uniform, 28 steps near 180") << "uniform" << 179.99999956415374;
+    QTest::newRow("constant, 20 steps near the smallest") << "constant" << 1.1376272858234309e-06;
+    QTest::newRow("layered, 19 steps near the smallest") << "layered" << 1.1912420080273738e-06;
+    QTest::newRow("uniform, 18 steps near the smallest") << "uniform" << 1.2589254117941661e-06;
 }
 
 void TestFastestTunnel::costIsBounded()
 {
     // At most MaxIterations steps of the search and MaxTableSize rows,
-    // whatever the angle; the time it took is printed (the benchmark
-    // measures it).
+    // whatever the angle.
     QFETCH(QString, model);
     QFETCH(double, degrees);
-    QElapsedTimer clock;
-    clock.start();
     const TFastestTunnel tunnel(degrees, Pull(model));
-    const qint64 ns = clock.nsecsElapsed();
-    qInfo("%s, %.17g deg: %d steps of the search, %zu intervals, %.0f us", qPrintable(model), degrees,
-          tunnel.Iterations(), tunnel.TableSize(), ns / 1e3);
     QVERIFY(tunnel.Iterations() < TFastestTunnel::MaxIterations);
     QVERIFY(tunnel.TableSize() <= TFastestTunnel::MaxTableSize);
     QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);

@@ -12,7 +12,6 @@
 #include "near.h"
 #include "tunnel_checks.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -21,24 +20,12 @@
 
 using phys::TCentralPull;
 using phys::TStraightTunnel;
+using testing::kR;
 using testing::Near;
+using testing::Omega;
+using testing::Pull;
 
 namespace {
-
-constexpr double kR = phys::EarthRadius;
-
-const TCentralPull& Pull(const QString& Name)
-{
-    static const TCentralPull uniform = TCentralPull::Uniform();
-    static const TCentralPull layered = TCentralPull::Layered();
-    static const TCentralPull constant = TCentralPull::Constant();
-    return Name == "uniform" ? uniform : Name == "layered" ? layered : constant;
-}
-
-double Omega()
-{
-    return phys::TUniformFall(kR).Omega();
-}
 
 // Every angle the checks go through: the smallest accepted, whole degrees
 // from the page's range, and the diameter, the largest.
@@ -75,8 +62,8 @@ private slots:
     void diameterIsTheFallThroughTheCentre();
     void constantGravityAlongTheDiameter();
     void shortTunnelsTendToTheSurfacePeriod();
-    void numbersOfTheIssue_data();
-    void numbersOfTheIssue();
+    void numbersThePageShows_data();
+    void numbersThePageShows();
     void lookupFollowsTheMotion_data();
     void lookupFollowsTheMotion();
     void geometry_data();
@@ -209,26 +196,8 @@ void TestStraightTunnel::diameterIsTheFallThroughTheCentre_data()
 
 void TestStraightTunnel::diameterIsTheFallThroughTheCentre()
 {
-    // At 180 degrees the chord is the diameter: the fall page's numbers from
-    // the surface, and its motion at every time.
     QFETCH(QString, model);
-    const TStraightTunnel tunnel(180, Pull(model));
-    const bool uniform = model == "uniform";
-    const phys::TUniformFall uniformFall(kR);
-    const phys::TLayeredFall layeredFall(kR);
-    const double transit = uniform ? uniformFall.TransitTime() : layeredFall.TransitTime();
-    const double top = uniform ? uniformFall.TopSpeed() : layeredFall.TopSpeed();
-    QVERIFY(Near(tunnel.TransitTime(), transit, 1e-10 * transit));
-    QVERIFY(Near(tunnel.TopSpeed(), top, 1e-10 * top));
-    QCOMPARE(tunnel.DeepestDepth(), kR);
-    for (double fraction : {0.0, 0.1, 0.25, 0.4, 0.5, 0.6, 0.77, 1.0, 1.5}) {
-        const double t = fraction * transit * 2;
-        const phys::TMotionState fall = uniform ? uniformFall.At(t) : layeredFall.At(t);
-        const phys::TTunnelState state = tunnel.At(t);
-        QVERIFY2(Near(state.Along.Y, fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Along.V, fall.V, 1e-9 * top), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.Y, 0, 1e-6), qPrintable(QString::number(t)));
-    }
+    testing::CheckDiameterIsTheFallThroughTheCentre<TStraightTunnel>(model);
 }
 
 void TestStraightTunnel::constantGravityAlongTheDiameter()
@@ -264,7 +233,7 @@ void TestStraightTunnel::shortTunnelsTendToTheSurfacePeriod()
     }
 }
 
-void TestStraightTunnel::numbersOfTheIssue_data()
+void TestStraightTunnel::numbersThePageShows_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
@@ -275,7 +244,7 @@ void TestStraightTunnel::numbersOfTheIssue_data()
     QTest::newRow("layered 180 deg") << "layered" << 180.0 << 38.36;
 }
 
-void TestStraightTunnel::numbersOfTheIssue()
+void TestStraightTunnel::numbersThePageShows()
 {
     // End to end in minutes, as the page rounds them.
     QFETCH(QString, model);
@@ -396,19 +365,19 @@ void TestStraightTunnel::costIsBounded_data()
         QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
         QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
     }
+    // The longest tables of each pull, over the angles in steps of 0.01 degrees.
+    QTest::newRow("layered 165.75 deg, the longest table") << "layered" << 165.75;
+    QTest::newRow("uniform 179.77 deg, the longest table") << "uniform" << 179.77;
+    QTest::newRow("constant 179.77 deg, the longest table") << "constant" << 179.77;
 }
 
 void TestStraightTunnel::costIsBounded()
 {
-    // A fixed number of table rows whatever the angle; the time it took is
-    // printed (the benchmark measures it).
+    // The table's rows vary with the angle (151 to 375 in the layered Earth);
+    // what holds whatever the angle is their bound.
     QFETCH(QString, model);
     QFETCH(double, degrees);
-    QElapsedTimer clock;
-    clock.start();
     const TStraightTunnel tunnel(degrees, Pull(model));
-    const qint64 ns = clock.nsecsElapsed();
-    qInfo("%s, %.17g deg: %zu intervals, %.0f us", qPrintable(model), degrees, tunnel.TableSize(), ns / 1e3);
     QVERIFY(tunnel.TableSize() <= TStraightTunnel::MaxTableSize);
     QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);
 }
