@@ -42,16 +42,10 @@ using testing::Fixed;
 
 namespace {
 
-constexpr int ChordTab = 6;
-
 // Opens the information window with "Дополнительно" and clicks the page's tab.
 void OpenThePage()
 {
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    tk::TPageControl* control = Form2->PageControl1;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(ChordTab).center());
-    QVERIFY(Form2->TabSheet7->isVisible());
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet7));
 }
 
 TChordPage* Page()
@@ -170,7 +164,7 @@ private slots:
     {
         tk::TPageControl* control = Form2->PageControl1;
         QCOMPARE(control->PageCount(), 7);
-        QCOMPARE(control->Pages(ChordTab), Form2->TabSheet7);
+        QCOMPARE(control->Pages(control->PageCount() - 1), Form2->TabSheet7);
         QCOMPARE(Form2->TabSheet7->Caption(), QStringLiteral("Хорда - сравнение"));
         QCOMPARE(Form2->TabSheet7->accessibleName(), QStringLiteral("Хорда - сравнение"));
         QTest::keyClick(f, Qt::Key_P);

@@ -42,11 +42,7 @@ namespace {
 // Opens the information window with "Дополнительно" and clicks the page's tab.
 void OpenThePage()
 {
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    tk::TPageControl* control = Form2->PageControl1;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(5).center());
-    QVERIFY(Form2->TabSheet6->isVisible());
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
 }
 
 TFallPage* Page()
