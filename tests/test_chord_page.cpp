@@ -13,6 +13,7 @@
 #include "infos/chordpage_view.h"
 #include "infos/form2.h"
 #include "ShapeWithScale/gravityy.h"
+#include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
 #include "support/program.h"
@@ -656,20 +657,8 @@ private slots:
     {
         // The balls and the mark are black: at least 3:1 against whatever
         // lies behind them, in any vision, as lightness does not depend on hue.
-        const auto luminance = [](QRgb c) {
-            const auto channel = [](int v) {
-                const double s = v / 255.0;
-                return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-        };
-        const auto contrast = [&](QRgb a, QRgb b) {
-            const double la = luminance(a);
-            const double lb = luminance(b);
-            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-        };
         for (const QRgb behind : ChordBackgroundColours() + ChordGraphBackgroundColours())
-            QVERIFY2(contrast(ChordBallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+            QVERIFY2(testing::Contrast(ChordBallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
     }
 };
 
