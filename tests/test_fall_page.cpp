@@ -15,6 +15,7 @@
 #include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
+#include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -37,6 +38,7 @@ static void RestoreTheProgramsResources() { Q_INIT_RESOURCE(earthtunnel_resource
 #include <cmath>
 
 using testing::Fixed;
+using testing::ShowsText;
 
 namespace {
 
@@ -144,26 +146,6 @@ double SimulatedDistance(QRgb A, QRgb B, const TMatrix& M)
     const auto a = Simulated(A, M);
     const auto b = Simulated(B, M);
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
-
-// Whether the picture shows Text with its cell's top-left at At: every
-// pixel the text blackens on white is black there too.
-bool ShowsText(const QImage& Picture, QPoint At, const QString& Text)
-{
-    tk::TImage alone;
-    alone.resize(Picture.size());
-    tk::TCanvas& canvas = *alone.Canvas();
-    canvas.TextOut(At.x(), At.y(), Text);
-    const QImage& expected = alone.Picture();
-    int inked = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (qGray(expected.pixel(x, y)) == 0) {
-                ++inked;
-                if (qGray(Picture.pixel(x, y)) != 0)
-                    return false;
-            }
-    return inked > 0;
 }
 
 // The significant digits of a number text: no sign, separator, exponent or
