@@ -13,15 +13,18 @@
 #include "infos/chordpage_view.h"
 #include "infos/form2.h"
 #include "ShapeWithScale/gravityy.h"
+#include "plot/foblabels.h"
 #include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
+#include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
+#include "toolkit/rounding.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
@@ -30,6 +33,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -40,6 +44,7 @@
 #include <numbers>
 
 using testing::Fixed;
+using testing::ShowsText;
 
 namespace {
 
@@ -635,6 +640,37 @@ private slots:
         }
         // Along eight columns, a dash and a gap.
         QVERIFY2(drawn > 0 && drawn < 8, qPrintable(QString::number(drawn)));
+    }
+
+    void theGraphNamesItsAxesAndLabelsItsLines()
+    {
+        OpenThePage();
+        const QImage& graph = Page()->ifunChord->Picture();
+        const int W = graph.width();
+        const int H = graph.height();
+        const tk::TFont font;
+        const QFontMetrics metrics(font.QtFont());
+        // The time's name at the top, in the middle.
+        const QString time = QStringLiteral("t, мин");
+        QVERIFY(ShowsText(graph, {(W - metrics.horizontalAdvance(time)) / 2, 0}, time));
+        // The angle's labels along the bottom, left of their lines, every 30
+        // degrees; the angle's name a line above them, at the right.
+        const int labelRow = H + font.Height() - 1;
+        const QString angle = QStringLiteral("φ, градусы");
+        const int lineHeight = -font.Height() + 2;
+        QVERIFY(ShowsText(graph, {W - 2 - metrics.horizontalAdvance(angle), labelRow - lineHeight}, angle));
+        for (const double degrees : {30.0, 60.0, 90.0, 120.0, 150.0, 180.0}) {
+            const QString label = FobArgumentLabel(degrees);
+            const int column = tk::Round32(degrees * W / ChordGraphDegrees);
+            QVERIFY2(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), labelRow}, label),
+                     qPrintable(label));
+        }
+        // The minutes under their lines, every 10; none at the top line.
+        for (const double minutes : {10.0, 20.0, 30.0, 40.0}) {
+            const QString label = FobValueLabel(minutes);
+            QVERIFY2(ShowsText(graph, {1, tk::Round32(H - minutes * H / ChordGraphMinutes)}, label),
+                     qPrintable(label));
+        }
     }
 
     void theCurvesAreTheTunnelsTimes()
