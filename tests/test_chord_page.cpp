@@ -195,7 +195,6 @@ private slots:
             QVERIFY(control->isVisible());
             QVERIFY2(Form2->TabSheet7->rect().contains(control->geometry()), qPrintable(control->objectName()));
         }
-        QVERIFY(Page()->EAngle->accessibleName().startsWith(QStringLiteral("Угол")));
         QCOMPARE(Page()->EAngle->accessibleName(), QStringLiteral("Угол между концами тоннеля, градусы"));
         QVERIFY(Page()->UDAngle->accessibleName().startsWith(QStringLiteral("Угол")));
         // The up-down is read as its value.
@@ -287,7 +286,7 @@ private slots:
         // The ring the mouse takes is drawn where the ball arrives.
         const QPoint ball = BallCentre(Page()->ShapeLayeredFastest);
         const QPointF ring = ChordFarEnd(ChordLayeredColumn, 120);
-        QVERIFY(std::abs(ball.x() + 0.5 - ring.x()) <= 1 && std::abs(ball.y() + 0.5 - ring.y()) <= 1);
+        QVERIFY(Near(ball, ring));
         const QImage& picture = Page()->ImageChords->Picture();
         QVERIFY(qGray(picture.pixel(qFloor(ring.x() + 3.5), qFloor(ring.y()))) < 100);
         // The straight ball in the same planet is still on its way.
@@ -449,10 +448,11 @@ private slots:
         QCOMPARE(Page()->EAngle->Text(), QString::number(to));
         // The arrow clicked: back where it was, unless at a bound.
         tk::TUpDown* upDown = Page()->UDAngle;
-        const bool up = key == Qt::Key_Down;
-        const QPoint arrow(upDown->width() / 2, up ? upDown->height() / 4 : upDown->height() * 3 / 4);
+        const bool clickUpArrow = key == Qt::Key_Down;
+        const QPoint arrow(upDown->width() / 2,
+                           clickUpArrow ? upDown->height() / 4 : upDown->height() * 3 / 4);
         QTest::mouseClick(upDown, Qt::LeftButton, {}, arrow);
-        const int back = std::clamp(to + (up ? 1 : -1), 1, 180);
+        const int back = std::clamp(to + (clickUpArrow ? 1 : -1), 1, 180);
         QCOMPARE(Page()->Angle(), back);
         QCOMPARE(Page()->EAngle->Text(), QString::number(back));
         // Stepped, the new angle counts as committed: typing over it and Esc

@@ -450,6 +450,8 @@ def check_read_only_pages(app, tabs, events):
     if show_page(tabs, "Плотность - таблица"):
         box = next((node for node in walk(app) if node.name == "Плотность - таблица"
                     and node.getRole() == pyatspi.ROLE_TEXT), None)
+        if not check(box is not None, "the density table's text is there"):
+            return
         box.queryComponent().grabFocus()
         pump(0.3)
         key("ctrl+Home")
