@@ -383,6 +383,7 @@ void TestAccessibility::readOnlyTextKeepsAKeyboardCaret_data()
     QTest::newRow("RichEdit3") << "TabSheet4" << "RichEdit3";
     QTest::newRow("RichEdit4") << "TabSheet5" << "RichEdit4";
     QTest::newRow("RichEditFall") << "TabSheet6" << "RichEditFall";
+    QTest::newRow("RichEditChord") << "TabSheet7" << "RichEditChord";
 }
 
 // Down moves the caret of a read-only page's text a line at a time, where

@@ -246,10 +246,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(double, transitMinutes);
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        tk::TPageControl* pages = Form2->PageControl1;
-        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->TabRect(5).center());
+        QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
         QVERIFY(Form2->FallPage->Built());
 
         testing::SeenBox box;

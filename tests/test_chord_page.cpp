@@ -13,14 +13,18 @@
 #include "infos/chordpage_view.h"
 #include "infos/form2.h"
 #include "ShapeWithScale/gravityy.h"
+#include "plot/foblabels.h"
+#include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
+#include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
+#include "toolkit/rounding.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/updown.h"
@@ -29,6 +33,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -39,19 +44,14 @@
 #include <numbers>
 
 using testing::Fixed;
+using testing::ShowsText;
 
 namespace {
-
-constexpr int ChordTab = 6;
 
 // Opens the information window with "Дополнительно" and clicks the page's tab.
 void OpenThePage()
 {
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    tk::TPageControl* control = Form2->PageControl1;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(ChordTab).center());
-    QVERIFY(Form2->TabSheet7->isVisible());
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet7));
 }
 
 TChordPage* Page()
@@ -170,7 +170,7 @@ private slots:
     {
         tk::TPageControl* control = Form2->PageControl1;
         QCOMPARE(control->PageCount(), 7);
-        QCOMPARE(control->Pages(ChordTab), Form2->TabSheet7);
+        QCOMPARE(control->Pages(control->PageCount() - 1), Form2->TabSheet7);
         QCOMPARE(Form2->TabSheet7->Caption(), QStringLiteral("Хорда - сравнение"));
         QCOMPARE(Form2->TabSheet7->accessibleName(), QStringLiteral("Хорда - сравнение"));
         QTest::keyClick(f, Qt::Key_P);
@@ -195,7 +195,6 @@ private slots:
             QVERIFY(control->isVisible());
             QVERIFY2(Form2->TabSheet7->rect().contains(control->geometry()), qPrintable(control->objectName()));
         }
-        QVERIFY(Page()->EAngle->accessibleName().startsWith(QStringLiteral("Угол")));
         QCOMPARE(Page()->EAngle->accessibleName(), QStringLiteral("Угол между концами тоннеля, градусы"));
         QVERIFY(Page()->UDAngle->accessibleName().startsWith(QStringLiteral("Угол")));
         // The up-down is read as its value.
@@ -287,7 +286,7 @@ private slots:
         // The ring the mouse takes is drawn where the ball arrives.
         const QPoint ball = BallCentre(Page()->ShapeLayeredFastest);
         const QPointF ring = ChordFarEnd(ChordLayeredColumn, 120);
-        QVERIFY(std::abs(ball.x() + 0.5 - ring.x()) <= 1 && std::abs(ball.y() + 0.5 - ring.y()) <= 1);
+        QVERIFY(Near(ball, ring));
         const QImage& picture = Page()->ImageChords->Picture();
         QVERIFY(qGray(picture.pixel(qFloor(ring.x() + 3.5), qFloor(ring.y()))) < 100);
         // The straight ball in the same planet is still on its way.
@@ -449,10 +448,11 @@ private slots:
         QCOMPARE(Page()->EAngle->Text(), QString::number(to));
         // The arrow clicked: back where it was, unless at a bound.
         tk::TUpDown* upDown = Page()->UDAngle;
-        const bool up = key == Qt::Key_Down;
-        const QPoint arrow(upDown->width() / 2, up ? upDown->height() / 4 : upDown->height() * 3 / 4);
+        const bool clickUpArrow = key == Qt::Key_Down;
+        const QPoint arrow(upDown->width() / 2,
+                           clickUpArrow ? upDown->height() / 4 : upDown->height() * 3 / 4);
         QTest::mouseClick(upDown, Qt::LeftButton, {}, arrow);
-        const int back = std::clamp(to + (up ? 1 : -1), 1, 180);
+        const int back = std::clamp(to + (clickUpArrow ? 1 : -1), 1, 180);
         QCOMPARE(Page()->Angle(), back);
         QCOMPARE(Page()->EAngle->Text(), QString::number(back));
         // Stepped, the new angle counts as committed: typing over it and Esc
@@ -642,6 +642,37 @@ private slots:
         QVERIFY2(drawn > 0 && drawn < 8, qPrintable(QString::number(drawn)));
     }
 
+    void theGraphNamesItsAxesAndLabelsItsLines()
+    {
+        OpenThePage();
+        const QImage& graph = Page()->ifunChord->Picture();
+        const int W = graph.width();
+        const int H = graph.height();
+        const tk::TFont font;
+        const QFontMetrics metrics(font.QtFont());
+        // The time's name at the top, in the middle.
+        const QString time = QStringLiteral("t, мин");
+        QVERIFY(ShowsText(graph, {(W - metrics.horizontalAdvance(time)) / 2, 0}, time));
+        // The angle's labels along the bottom, left of their lines, every 30
+        // degrees; the angle's name a line above them, at the right.
+        const int labelRow = H + font.Height() - 1;
+        const QString angle = QStringLiteral("φ, градусы");
+        const int lineHeight = -font.Height() + 2;
+        QVERIFY(ShowsText(graph, {W - 2 - metrics.horizontalAdvance(angle), labelRow - lineHeight}, angle));
+        for (const double degrees : {30.0, 60.0, 90.0, 120.0, 150.0, 180.0}) {
+            const QString label = FobArgumentLabel(degrees);
+            const int column = tk::Round32(degrees * W / ChordGraphDegrees);
+            QVERIFY2(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), labelRow}, label),
+                     qPrintable(label));
+        }
+        // The minutes under their lines, every 10; none at the top line.
+        for (const double minutes : {10.0, 20.0, 30.0, 40.0}) {
+            const QString label = FobValueLabel(minutes);
+            QVERIFY2(ShowsText(graph, {1, tk::Round32(H - minutes * H / ChordGraphMinutes)}, label),
+                     qPrintable(label));
+        }
+    }
+
     void theCurvesAreTheTunnelsTimes()
     {
         OpenThePage();
@@ -662,20 +693,8 @@ private slots:
     {
         // The balls and the mark are black: at least 3:1 against whatever
         // lies behind them, in any vision, as lightness does not depend on hue.
-        const auto luminance = [](QRgb c) {
-            const auto channel = [](int v) {
-                const double s = v / 255.0;
-                return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-        };
-        const auto contrast = [&](QRgb a, QRgb b) {
-            const double la = luminance(a);
-            const double lb = luminance(b);
-            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-        };
         for (const QRgb behind : ChordBackgroundColours() + ChordGraphBackgroundColours())
-            QVERIFY2(contrast(ChordBallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+            QVERIFY2(testing::Contrast(ChordBallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
     }
 };
 

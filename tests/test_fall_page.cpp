@@ -12,8 +12,10 @@
 #include "infos/form2.h"
 #include "physics/gravity_field.h"
 #include "plot/foblabels.h"
+#include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
+#include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
@@ -36,17 +38,14 @@ static void RestoreTheProgramsResources() { Q_INIT_RESOURCE(earthtunnel_resource
 #include <cmath>
 
 using testing::Fixed;
+using testing::ShowsText;
 
 namespace {
 
 // Opens the information window with "Дополнительно" and clicks the page's tab.
 void OpenThePage()
 {
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    tk::TPageControl* control = Form2->PageControl1;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(5).center());
-    QVERIFY(Form2->TabSheet6->isVisible());
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
 }
 
 TFallPage* Page()
@@ -123,23 +122,6 @@ int CellColumn(const QString& Line, int Cell)
     return testing::CellColumn(*Page()->RichEditFall, Line, Cell, 24);
 }
 
-
-// The WCAG contrast of two colours.
-double Luminance(QRgb Colour)
-{
-    const auto linear = [](int Channel) {
-        const double c = Channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(Colour)) + 0.7152 * linear(qGreen(Colour)) + 0.0722 * linear(qBlue(Colour));
-}
-double Contrast(QRgb A, QRgb B)
-{
-    const double a = Luminance(A);
-    const double b = Luminance(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // A colour as a protanope or a deuteranope sees it (Machado, Oliveira and
 // Fernandes 2009, full dichromacy, on linear RGB), in sRGB 0..255.
 using TMatrix = std::array<std::array<double, 3>, 3>;
@@ -149,11 +131,9 @@ const TMatrix Deuteranopia{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501
                             {-0.011820, 0.042940, 0.968881}}};
 std::array<double, 3> Simulated(QRgb Colour, const TMatrix& M)
 {
-    const auto linear = [](int Channel) {
-        const double c = Channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const std::array<double, 3> rgb{linear(qRed(Colour)), linear(qGreen(Colour)), linear(qBlue(Colour))};
+    using testing::LinearChannel;
+    const std::array<double, 3> rgb{LinearChannel(qRed(Colour)), LinearChannel(qGreen(Colour)),
+                                    LinearChannel(qBlue(Colour))};
     std::array<double, 3> seen{};
     for (int i = 0; i < 3; ++i) {
         const double c = std::clamp(M[i][0] * rgb[0] + M[i][1] * rgb[1] + M[i][2] * rgb[2], 0.0, 1.0);
@@ -166,26 +146,6 @@ double SimulatedDistance(QRgb A, QRgb B, const TMatrix& M)
     const auto a = Simulated(A, M);
     const auto b = Simulated(B, M);
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-}
-
-// Whether the picture shows Text with its cell's top-left at At: every
-// pixel the text blackens on white is black there too.
-bool ShowsText(const QImage& Picture, QPoint At, const QString& Text)
-{
-    tk::TImage alone;
-    alone.resize(Picture.size());
-    tk::TCanvas& canvas = *alone.Canvas();
-    canvas.TextOut(At.x(), At.y(), Text);
-    const QImage& expected = alone.Picture();
-    int inked = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (qGray(expected.pixel(x, y)) == 0) {
-                ++inked;
-                if (qGray(Picture.pixel(x, y)) != 0)
-                    return false;
-            }
-    return inked > 0;
 }
 
 // The significant digits of a number text: no sign, separator, exponent or
@@ -632,9 +592,9 @@ private slots:
         QCOMPARE(Page()->ShapeNow->BrushColor(), tk::FromQColor(QColor(MarkColour)));
         // 3 : 1 at least against all they pass over.
         for (const QRgb behind : PlanetBackgroundColours())
-            QVERIFY2(Contrast(BallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+            QVERIFY2(testing::Contrast(BallColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
         for (const QRgb behind : GraphBackgroundColours())
-            QVERIFY2(Contrast(MarkColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
+            QVERIFY2(testing::Contrast(MarkColour, behind) >= 3, qPrintable(QString::number(behind, 16)));
         // The planets are painted in the colours measured: every pixel
         // beside the tunnel, where a ball's rim lies, is one of them or the outline.
         const QImage& view = Page()->ImageTunnels->Picture();

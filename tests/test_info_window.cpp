@@ -217,19 +217,6 @@ tk::TRichEdit* Box(const QString& name)
     return Form2->findChild<tk::TRichEdit*>(name);
 }
 
-// Selects a page by clicking its tab.
-void ClickTab(tk::TTabSheet* page)
-{
-    tk::TPageControl* control = Form2->PageControl1;
-    const int index = [&] {
-        for (int i = 0; i < control->PageCount(); ++i)
-            if (control->Pages(i) == page)
-                return i;
-        return -1;
-    }();
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(index).center());
-}
-
 int CountInfoWindows()
 {
     int count = 0;
@@ -643,8 +630,7 @@ void TestInfoWindow::fragmentHasGridCurveAndTitleButNoLabels()
 
 void TestInfoWindow::curvesAndLabelsShowOverTheGrids()
 {
-    QVERIFY(OpenWithTheButton());
-    ClickTab(Form2->TabSheet1);
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet1));
     QTRY_VERIFY(Form2->TabSheet1->isVisible());
     const QImage page = Form2->TabSheet1->grab().toImage();
     const QPoint earth(8, 8);
@@ -696,7 +682,7 @@ void TestInfoWindow::onlyTheExplanationAcceptsTyping()
     QFETCH(bool, accepts);
     QVERIFY(OpenWithTheButton());
     tk::TRichEdit* box = Box(name);
-    ClickTab(qobject_cast<tk::TTabSheet*>(box->parentWidget()));
+    testing::ClickTab(qobject_cast<tk::TTabSheet*>(box->parentWidget()));
     QTRY_VERIFY(box->isVisible());
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
     QTRY_COMPARE(QApplication::focusWidget(), box);
@@ -711,8 +697,7 @@ void TestInfoWindow::onlyTheExplanationAcceptsTyping()
 
 void TestInfoWindow::ctrlTabTurnsThePages()
 {
-    QVERIFY(OpenWithTheButton());
-    ClickTab(Form2->TabSheet2);
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet2));
     QTest::mouseClick(Form2->RichEdit1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTRY_COMPARE(QApplication::focusWidget(), Form2->RichEdit1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
@@ -759,15 +744,14 @@ void TestInfoWindow::closingHidesAndReopeningKeepsPageAndText()
 {
     QFETCH(QString, page);
     auto* closedOn = Form2->findChild<tk::TTabSheet*>(page);
-    QVERIFY(OpenWithTheButton());
-    ClickTab(Form2->TabSheet1);
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet1));
     QTRY_VERIFY(Form2->RichEdit5->isVisible());
     QTest::mouseClick(Form2->RichEdit5->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
     QTest::keyClicks(Form2->RichEdit5, QStringLiteral("quo 12"));
     const QString typed = Form2->RichEdit5->toPlainText();
     QVERIFY(typed.contains(QStringLiteral("quo 12")));
     const QImage plot = Form2->ifun->Picture();
-    ClickTab(closedOn);
+    testing::ClickTab(closedOn);
     QCOMPARE(Form2->PageControl1->ActivePage(), closedOn);
     QVERIFY(Form2->close());
     QVERIFY(!Form2->isVisible());
@@ -809,7 +793,7 @@ void TestInfoWindow::theButtonBeforeTheBuildOpensTheOneWindow()
     VerifyBuiltAsDesigned();
     TForm2* opened = Form2;
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    ClickTab(opened->TabSheet6);
+    testing::ClickTab(opened->TabSheet6);
     QCOMPARE(opened->FallPage->Falls()->StartHeight, f->GravityY1->MaxY());
     QCOMPARE(opened->FallPage->ShapeNow->accessibleDescription(),
              QStringLiteral("%1 мин").arg(f->LabelT->Caption()));

@@ -8,6 +8,7 @@
 #include "plot/fobdraw.h"
 #include "plot/foblabels.h"
 #include "plot/fobscale.h"
+#include "support/picture_text.h"
 #include "toolkit/errors.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
@@ -594,22 +595,18 @@ void TestPlot::scaleLabelsBesideTheirLines()
     picture.resize(170, 100);
     // Minutes and thousands of km, as the fall page plots them.
     DrawFobScale(MakeFob(Identity, QString(), 0, 5066.5, -8e6, 8e6), &picture, {1200, 60}, {4e6, 1e6});
-    tk::TImage expected;
-    expected.resize(170, 100);
-    tk::TCanvas& canvas = *expected.Canvas();
+    tk::TCanvas& canvas = *picture.Canvas();
     const int labelRow = 100 + canvas.Font().Height() - 1;
     // The argument's labels left of their lines (none at the left edge), the
     // value's under theirs (none at the top), on white over the lines.
     for (const auto& [column, text] : {std::pair{40, FobArgumentLabel(20)}, std::pair{81, FobArgumentLabel(40)},
                                        std::pair{121, FobArgumentLabel(60)}, std::pair{161, FobArgumentLabel(80)}})
-        canvas.TextOut(column - 2 - canvas.TextWidth(text), labelRow, text);
+        QVERIFY2(testing::ShowsText(picture.Picture(), {column - 2 - canvas.TextWidth(text), labelRow}, text),
+                 qPrintable(text));
+    // The lowest one's cell lies below the picture.
     for (const auto& [row, text] : {std::pair{25, FobValueLabel(4)}, std::pair{50, FobValueLabel(0)},
-                                    std::pair{75, FobValueLabel(-4)}, std::pair{100, FobValueLabel(-8)}})
-        canvas.TextOut(1, row, text);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 170; ++x)
-            if (PixelOf(expected, x, y) == Black)
-                QVERIFY2(PixelOf(picture, x, y) == Black, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                                    std::pair{75, FobValueLabel(-4)}})
+        QVERIFY2(testing::ShowsText(picture.Picture(), {1, row}, text), qPrintable(text));
     QCOMPARE(FobArgumentLabel(20), InLocale(QStringLiteral("20,0")));
     QCOMPARE(FobValueLabel(-4), InLocale(QStringLiteral("-4,0")));
     // No label at the top line, 8.

@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "earth/form1.h"
 #include "infos/chordpage.h"
+#include "infos/fallpage.h"
 #include "infos/form2.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/timer.h"
@@ -36,15 +37,15 @@ namespace {
 
 // Enough ticks to take the body well away from the pole it starts at: 20
 // ticks of 30 model seconds put it about 4700 km above the centre.
-constexpr int kTicksIntoSwing = 20;
+constexpr int TicksIntoSwing = 20;
 // 20 more, 1200 s in all: the layered ball past the centre, the uniform one
 // not yet there.
-constexpr int kTicksIntoFall = 20;
+constexpr int TicksIntoFall = 20;
 // Longer than the fall page waits between two state texts.
-constexpr int kStateSettleMs = 400;
+constexpr int StateSettleMs = TFallPage::StateInterval + 150;
 // 40 ticks, 1200 s after a restart: the straight tunnels' balls near their
 // middles, the fastest ones past theirs.
-constexpr int kTicksIntoChord = 40;
+constexpr int TicksIntoChord = 40;
 
 // The pictures are of the program as its users see it: Russian number texts,
 // no screen scaling, no display needed.
@@ -75,7 +76,7 @@ bool ShootMainWindow(const QDir& folder)
     // fast this machine is; the system timer must not add its own.
     Form1->Timer1->SetEnabled(false);
     Form1->APauseExecute(qApp);
-    for (int tick = 0; tick < kTicksIntoSwing; ++tick)
+    for (int tick = 0; tick < TicksIntoSwing; ++tick)
         Form1->Timer1Timer(qApp);
     saved &= Save(Form1, folder, QStringLiteral("main-running.png"));
     return saved;
@@ -96,13 +97,13 @@ bool ShootInfoWindow(const QDir& folder)
     saved &= ShootInfoPage(Form2->TabSheet1, folder, QStringLiteral("info-graph.png"));
     saved &= ShootInfoPage(Form2->TabSheet2, folder, QStringLiteral("info-table.png"));
     Form2->PageControl1->SetActivePage(Form2->TabSheet6);
-    for (int tick = 0; tick < kTicksIntoFall; ++tick)
+    for (int tick = 0; tick < TicksIntoFall; ++tick)
         Form1->Timer1Timer(qApp);
     // The balls' state texts follow a few times a second of real time: wait
     // for the one that shows the last tick.
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < kStateSettleMs)
+    while (waited.elapsed() < StateSettleMs)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     saved &= ShootInfoPage(Form2->TabSheet6, folder, QStringLiteral("info-fall.png"));
     return saved;
@@ -114,7 +115,7 @@ bool ShootChordPage(const QDir& folder)
     Form1->ARestartExecute(qApp);
     Form1->APauseExecute(qApp);
     bool saved = ShootInfoPage(Form2->TabSheet7, folder, QStringLiteral("info-chord.png"));
-    for (int tick = 0; tick < kTicksIntoChord; ++tick)
+    for (int tick = 0; tick < TicksIntoChord; ++tick)
         Form1->Timer1Timer(qApp);
     saved &= ShootInfoPage(Form2->TabSheet7, folder, QStringLiteral("info-chord-swing.png"));
     for (const int degrees : {10, 170}) {

@@ -298,15 +298,19 @@ def check_start_focus(main):
     check(now.contains(pyatspi.STATE_FOCUSABLE), "the focused picture panel is focusable")
 
 
-# Name, least and greatest value, step.
-SPIN_EDITS = [("Интервал таймера, ×10 мс", 1, 100, 1), ("Модельных секунд за шаг", 1, 200, 2)]
+# Name, least and greatest value, step, and the information window's page
+# that holds it (None: the main window).
+SPIN_EDITS = [("Интервал таймера, ×10 мс", 1, 100, 1, None), ("Модельных секунд за шаг", 1, 200, 2, None),
+              ("Угол между концами тоннеля, градусы", 1, 180, 1, "Хорда - сравнение")]
 
 
-def check_spin_edits(main, events):
-    """Each edit with its up-down is one spin button whose value the arrows
-    step and which says so."""
-    for name, least, most, increment in SPIN_EDITS:
-        spin = find(main, pyatspi.ROLE_SPIN_BUTTON, name)
+def check_spin_edits(root, events, page=None):
+    """Each edit with its up-down, in the main window or on the page, is one
+    spin button whose value the arrows step and which says so."""
+    for name, least, most, increment, on in SPIN_EDITS:
+        if on != page:
+            continue
+        spin = find(root, pyatspi.ROLE_SPIN_BUTTON, name)
         if not check(spin is not None, f"'{name}' is a spin button"):
             continue
         value = spin.queryValue()
@@ -407,7 +411,11 @@ def show_page(tabs, name):
 
 
 READ_ONLY_PAGES = ["О программе", "Плотность - таблица", "Температура - таблица", "Ускорение - таблица",
-                   "Падение - сравнение"]
+                   "Падение - сравнение", "Хорда - сравнение"]
+
+
+# The pages whose balls follow the body.
+LIVE_PAGES = ["Падение - сравнение", "Хорда - сравнение"]
 
 
 def line_at_caret(text):
@@ -442,6 +450,8 @@ def check_read_only_pages(app, tabs, events):
     if show_page(tabs, "Плотность - таблица"):
         box = next((node for node in walk(app) if node.name == "Плотность - таблица"
                     and node.getRole() == pyatspi.ROLE_TEXT), None)
+        if not check(box is not None, "the density table's text is there"):
+            return
         box.queryComponent().grabFocus()
         pump(0.3)
         key("ctrl+Home")
@@ -454,10 +464,10 @@ def check_read_only_pages(app, tabs, events):
               f"lines {rows}")
 
 
-def check_fall_page_pace(app, main, tabs, events):
-    """With the fall page shown while the body moves at "Нормально", the
-    balls that follow it keep within the budget as well."""
-    if not show_page(tabs, "Падение - сравнение"):
+def check_page_pace(tabs, events, page):
+    """With a live page shown while the body moves at "Нормально", the balls
+    that follow it keep within the budget as well."""
+    if not check(show_page(tabs, page), f"page '{page}' shown"):
         return
     window = tabs[0]
     while window.parent is not None and window.parent.getRole() != pyatspi.ROLE_APPLICATION:
@@ -468,7 +478,7 @@ def check_fall_page_pace(app, main, tabs, events):
     activate(window.name)
     pump(2)
     rate = events_a_second(events)
-    check(rate <= EVENT_BUDGET, f"fall page shown, running: at most {EVENT_BUDGET} events a second, heard {rate}")
+    check(rate <= EVENT_BUDGET, f"'{page}' shown, running: at most {EVENT_BUDGET} events a second, heard {rate}")
     activate(MAIN_TITLE)
     key("p")
     activate(window.name)
@@ -504,7 +514,10 @@ def check_information_window(app, main, events):
         check(events.seen("object:state-changed:focused", now, 1), f"page {turn}: the focus moves to '{now}'")
     check_tab_extents(tab_list, tabs)
     check_read_only_pages(app, tabs, events)
-    check_fall_page_pace(app, main, tabs, events)
+    if check(show_page(tabs, "Хорда - сравнение"), "page 'Хорда - сравнение' shown"):
+        check_spin_edits(app, events, "Хорда - сравнение")
+    for page in LIVE_PAGES:
+        check_page_pace(tabs, events, page)
     key("Escape")
 
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kTries = 50;
+constexpr int Tries = 50;
 
 // A client of its own, as a window manager is, that sends the request. It
 // stays connected: a client that closes its connection right after sending
@@ -84,11 +84,11 @@ private slots:
         QTRY_VERIFY(Form2 != nullptr);
         TCloseSender sender;
         QVERIFY(sender.Ready());
-        for (int attempt = 0; attempt < kTries; ++attempt) {
+        for (int attempt = 0; attempt < Tries; ++attempt) {
             QVERIFY(testing::XClick(f->Button1));
             QTRY_VERIFY(Form2->isVisible());
             // From 0.3 s to 1.5 s after the click, spread over the tries.
-            QTest::qWait(300 + attempt * 1200 / (kTries - 1));
+            QTest::qWait(300 + attempt * 1200 / (Tries - 1));
             sender.RequestClose(Form2->winId());
             QTRY_VERIFY2(!Form2->isVisible(), qPrintable(QStringLiteral("try %1").arg(attempt + 1)));
         }

@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "earth/form1.h"
+#include "infos/form2.h"
 #include "toolkit/edit.h"
 #include "toolkit/numbers.h"
 #include "toolkit/timer.h"
@@ -97,6 +98,21 @@ void Commit(tk::TEdit* edit, const QString& text)
     ClickInto(edit);
     TypeInto(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void ClickTab(tk::TTabSheet* page)
+{
+    tk::TPageControl* control = Form2->PageControl1;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->TabRect(control->IndexOf(page)).center());
+}
+
+bool OpenInfoPage(tk::TTabSheet* page)
+{
+    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    if (!Form2 || !QTest::qWaitForWindowExposed(Form2) || !QTest::qWaitForWindowActive(Form2))
+        return false;
+    ClickTab(page);
+    return page->isVisible();
 }
 
 void Tick(int count)

@@ -16,6 +16,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/pagecontrol.h"
 #include "toolkit/panel.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/timer.h"
@@ -87,6 +88,14 @@ void Commit(tk::TEdit* edit, const QString& text);
 // Right-clicks the middle of the control through its window, as the mouse
 // does, and returns the context menu that opens (null when none does).
 QWidget* OpenContextMenu(QWidget* control);
+
+// Clicks the tab of the information window's page, as the mouse does.
+void ClickTab(tk::TTabSheet* page);
+
+// Opens the information window as a user does, with a click on
+// "Дополнительно", waits for it to be shown and active, and clicks the page's
+// tab. True when the window came and the page is the one shown.
+bool OpenInfoPage(tk::TTabSheet* page);
 
 // Ticks the main window's timer `count` times, as the system timer does:
 // an error escaping a tick shows in the error box.
