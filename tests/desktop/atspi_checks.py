@@ -521,6 +521,33 @@ def check_information_window(app, main, events):
     key("Escape")
 
 
+# A command's letter (or Enter in the start height's edit), and what the
+# program then announces: the buttons never take the focus, so this is what
+# a reader hears of the command.
+COMMANDS = [("p", "Старт"), ("p", "Пауза"), ("a", "Заново, 6370 км"), ("f", "Быстро: 10 мс, 150 с"),
+            ("n", "Нормально: 30 мс, 30 с"), ("Return", "Заново, 5000 км"), ("m", "Максимум, 6370 км")]
+
+
+def check_commands_announced(main, events):
+    """With the focus in the start height's edit, each command is told by a
+    notification, and the focus stays in the edit."""
+    activate(MAIN_TITLE)
+    height = find(main, pyatspi.ROLE_TEXT, "Начальная высота, км")
+    if not check(height is not None, "the start height's edit is there"):
+        return
+    click(height)
+    for command, said in COMMANDS:
+        if command == "Return":
+            key("ctrl+a")
+            for digit in "5000":
+                key(digit)
+        events.clear()
+        key(command)
+        check(wait_for(lambda: any(n == said for _, n, _ in events.heard), 3),
+              f"'{command}' is announced as '{said}'", f"heard {sorted({n for _, n, _ in events.heard})}")
+    check(states(height).contains(pyatspi.STATE_FOCUSED), "the focus stays in the start height's edit")
+
+
 def check_exit_question(app, process, events):
     question = "Вы уверены, что хотите выйти?"
     ask = lambda: (activate(MAIN_TITLE), key("x"))
@@ -559,6 +586,7 @@ def main():
         check_error_box(app, main_window, events)
         check_spin_edits(main_window, events)
         check_information_window(app, main_window, events)
+        check_commands_announced(main_window, events)
         check_exit_question(app, process, events)
     finally:
         if process.poll() is None:
