@@ -168,13 +168,7 @@ void TChordPage::Build()
 {
     BuildView();
     BuildAngleEdit();
-    RichEditChord = new tk::TRichEdit(FPage);
-    RichEditChord->setObjectName(QStringLiteral("RichEditChord"));
-    RichEditChord->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
-    RichEditChord->setAccessibleName(FPage->accessibleName());
-    RichEditChord->SetReadOnly(true);
-    RichEditChord->SetColor(tk::clBtnFace);
-    RichEditChord->SetWordWrap(true);
+    RichEditChord = NewReadOnlyTextBox(FPage, "RichEditChord", TextBounds);
     // The explanation runs on below the table, longer than the box: unlike
     // the other pages' texts it scrolls, by the mouse as by the caret.
     RichEditChord->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -237,13 +237,7 @@ void TFallPage::Build()
 {
     FAccelerationRows = AccelerationTable();
     BuildView();
-    RichEditFall = new tk::TRichEdit(FPage);
-    RichEditFall->setObjectName(QStringLiteral("RichEditFall"));
-    RichEditFall->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
-    RichEditFall->setAccessibleName(FPage->accessibleName());
-    RichEditFall->SetReadOnly(true);
-    RichEditFall->SetColor(tk::clBtnFace);
-    RichEditFall->SetWordWrap(true);
+    RichEditFall = NewReadOnlyTextBox(FPage, "RichEditFall", TextBounds);
     // Narrower than the box's default: the table has four columns.
     RichEditFall->setTabStopDistance(FallTabStop);
     BuildGraphs();

@@ -14,9 +14,14 @@ class QWidget;
 namespace tk {
 class TImage;
 class TLabel;
+class TRichEdit;
 } // namespace tk
 
 tk::TImage* NewPageImage(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName);
+
+tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, QRect Bounds, const QString& SpokenName);
+// A page's text: read-only, on the button face, named as its page is.
+tk::TRichEdit* NewReadOnlyTextBox(QWidget* Page, const char* Name, QRect Bounds);
 
 // A ball or a mark, filled and outlined in one colour.
 tk::TShape* NewPageMark(QWidget* Page, const char* Name, tk::TShapeType Type, QRgb Colour, const QString& SpokenName);
@@ -24,8 +29,12 @@ tk::TShape* NewPageMark(QWidget* Page, const char* Name, tk::TShapeType Type, QR
 // A text over a page's picture, seen through around its letters.
 tk::TLabel* NewViewLabel(QWidget* Page, const char* Name, const QString& Caption);
 
-// A layer's name beside the layered planet, in italics as the density graph
-// names the layers, its top left at At.
+// A layer's name over a picture: italic, as the density graph names the
+// layers, and see-through around its letters.
+tk::TLabel* NewLayerLabel(QWidget* Page, const char* Name, const char* Caption);
+
+// A layer's name beside a live page's layered planet, sized to its caption,
+// its top left at At.
 tk::TLabel* NewLayerName(QWidget* Page, const char* Name, const char* Caption, QPoint At);
 
 // The control paints all of itself: when a ball or a mark moves over it, or
