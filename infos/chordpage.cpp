@@ -44,18 +44,8 @@ constexpr int AngleCaptionRoom = 220;
 const QChar Enter(13);
 const QChar Escape(27);
 
-// A layer's name right of the layered planet, at its leader line's row.
-struct TLayerName {
-    const char* Name;
-    const char* Caption;
-    int Row;
-};
-const TLayerName LayerNames[] = {
-    {"LabelCrust", "Кора", 0},
-    {"LabelMantle", "Мантия", 18},
-    {"LabelCore", "Ядро", 38},
-    {"LabelInnerCore", "Внутр. ядро", 58},
-};
+// The layers' names right of the layered planet, at their leader lines' rows.
+constexpr TLayerRows LayerNameRows{0, 18, 38, 58};
 
 // Painting all of itself, so that a ball moving over it repaints nothing
 // beneath.
@@ -102,13 +92,9 @@ TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
     : QObject(Page)
     , FPage(Page)
     , FModelTime(std::move(ModelTime))
+    , FDescribePace(Page, DescriptionInterval, [this] { DescribeBalls(); })
 {
     Page->installEventFilter(this);
-    FDescribeTimer.setSingleShot(true);
-    connect(&FDescribeTimer, &QTimer::timeout, this, [this] {
-        if (FPage->isVisible())
-            DescribeBalls();
-    });
 }
 
 TChordPage::~TChordPage() = default;
@@ -116,7 +102,7 @@ TChordPage::~TChordPage() = default;
 QList<tk::TTextRoom> TChordPage::TextRooms()
 {
     QList<tk::TTextRoom> rooms{{AngleCaption, AngleCaptionRoom}};
-    for (const TLayerName& layer : LayerNames)
+    for (const TLayerCaption& layer : LayerCaptions)
         rooms.append({QString::fromUtf8(layer.Caption), ChordViewBounds.width() - ChordLayerNameColumn});
     return rooms + ChordLegendRooms();
 }
@@ -133,7 +119,7 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
             if (!Built())
                 Build();
             PlaceBalls(FModelTime());
-            DescribeBalls();
+            FDescribePace.Now();
         });
     } else if (ImageChords && Watched == ImageChords) {
         // The picture has no mouse events of its own: they come here.
@@ -160,7 +146,7 @@ void TChordPage::BodyMoved()
     // The one check a tick costs while the page is hidden.
     if (FPage->isVisible()) {
         PlaceBalls(FModelTime());
-        DescribeBallsSoon();
+        FDescribePace.Soon();
     }
 }
 
@@ -207,12 +193,12 @@ void TChordPage::BuildView()
 
 void TChordPage::BuildLayerNames()
 {
-    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
-    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
-        const TLayerName& layer = LayerNames[i];
-        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
-                                  {ChordViewBounds.left() + ChordLayerNameColumn, ChordViewBounds.top() + layer.Row});
-    }
+    const TLayerLabels labels =
+        NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), LayerNameRows);
+    LabelCrust = labels[0];
+    LabelMantle = labels[1];
+    LabelCore = labels[2];
+    LabelInnerCore = labels[3];
 }
 
 void TChordPage::BuildAngleEdit()
@@ -267,7 +253,7 @@ void TChordPage::ShowAngle(int Degrees)
     RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
     PlaceBalls(FModelTime());
-    DescribeBalls();
+    FDescribePace.Now();
 }
 
 void TChordPage::PlaceAngleMark()
@@ -295,22 +281,11 @@ void TChordPage::PlaceBalls(double Time)
     place(ShapeLayeredFastest, ChordLayeredColumn, FTunnels->FastestLayered, layered);
 }
 
-void TChordPage::DescribeBallsSoon()
-{
-    if (!FDescribed.isValid() || FDescribed.elapsed() >= DescriptionInterval) {
-        FDescribeTimer.stop();
-        DescribeBalls();
-    } else if (!FDescribeTimer.isActive()) {
-        // The last move before a pause shows, once the interval is over.
-        FDescribeTimer.start(int(DescriptionInterval - FDescribed.elapsed()));
-    }
-}
 
 // Whole kilometres along each tunnel from its middle, positive towards the
 // start end.
 void TChordPage::DescribeBalls()
 {
-    FDescribed.start();
     const double time = FModelTime();
     const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
         Ball->setAccessibleDescription(

@@ -60,22 +60,20 @@ const QColor UniformPlanet(196, 160, 110);
 const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
                                QColor(250, 220, 90)};
 
-// A layer's name, and the point of the layer its leader line starts from:
-// the fraction of the radius and the angle above the horizontal.
+// A layer's name's row, and the point of the layer its leader line starts
+// from: the fraction of the radius and the angle above the horizontal; in
+// LayerCaptions' order.
 struct TLayerName {
-    const char* Name;
-    const char* Caption;
     double Fraction;
     double Degrees;
     int Row;
 };
 
-// As the density graph names them.
 const TLayerName LayerNames[] = {
-    {"LabelCrust", "Кора", 0.985, 50, 0},
-    {"LabelMantle", "Мантия", 0.75, 25, 16},
-    {"LabelCore", "Ядро", 0.4, -5, 33},
-    {"LabelInnerCore", "Внутр. ядро", 0.18, -35, 50},
+    {0.985, 50, 0},
+    {0.75, 25, 16},
+    {0.4, -5, 33},
+    {0.18, -35, 50},
 };
 
 QPointF LayerPoint(const TLayerName& Layer)
@@ -202,13 +200,9 @@ TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body)
     : QObject(Page)
     , FPage(Page)
     , FBody(Body)
+    , FStatePace(Page, StateInterval, [this] { ShowState(); })
 {
     Page->installEventFilter(this);
-    FStateTimer.setSingleShot(true);
-    connect(&FStateTimer, &QTimer::timeout, this, [this] {
-        if (FPage->isVisible())
-            ShowState();
-    });
 }
 
 TFallPage::~TFallPage() = default;
@@ -270,12 +264,15 @@ void TFallPage::BuildView()
 
 void TFallPage::BuildLayerNames()
 {
-    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
-    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
-        const TLayerName& layer = LayerNames[i];
-        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
-                                  {ViewBounds.left() + LayerNameColumn, ViewBounds.top() + layer.Row});
-    }
+    TLayerRows rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = LayerNames[i].Row;
+    const TLayerLabels labels =
+        NewLayerNames(FPage, ViewBounds.topLeft() + QPoint(LayerNameColumn, 0), rows);
+    LabelCrust = labels[0];
+    LabelMantle = labels[1];
+    LabelCore = labels[2];
+    LabelInnerCore = labels[3];
 }
 
 void TFallPage::BuildGraphs()
@@ -302,15 +299,18 @@ void TFallPage::BuildGraphs()
 
 void TFallPage::Follow()
 {
-    if (!FFalls || FFalls->StartHeight != FBody.MaxY()) {
+    const bool newStart = !FFalls || FFalls->StartHeight != FBody.MaxY();
+    if (newStart) {
         FFalls = std::make_unique<TFallPair>(FBody.MaxY());
         ShowFalls();
-        // A new start shows its state at once.
-        FStateShown.invalidate();
     }
     PlaceBalls(FBody.Time());
     PlaceNowMark(FBody.Time());
-    ShowStateSoon();
+    // A new start shows its state at once.
+    if (newStart)
+        FStatePace.Now();
+    else
+        FStatePace.Soon();
 }
 
 void TFallPage::ShowFalls()
@@ -371,20 +371,8 @@ void TFallPage::PlaceNowMark(double Time)
     ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
 }
 
-void TFallPage::ShowStateSoon()
-{
-    if (!FStateShown.isValid() || FStateShown.elapsed() >= StateInterval) {
-        FStateTimer.stop();
-        ShowState();
-    } else if (!FStateTimer.isActive()) {
-        // The last move before a pause shows, once the interval is over.
-        FStateTimer.start(int(StateInterval - FStateShown.elapsed()));
-    }
-}
-
 void TFallPage::ShowState()
 {
-    FStateShown.start();
     const double time = FBody.Time();
     const double start = FFalls->StartHeight;
     const phys::TMotionState uniform = FFalls->Uniform.At(time);

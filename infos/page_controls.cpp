@@ -82,6 +82,41 @@ tk::TLabel* NewLayerName(QWidget* Page, const char* Name, const char* Caption, Q
     return label;
 }
 
+TLayerLabels NewLayerNames(QWidget* Page, QPoint At, const TLayerRows& Rows)
+{
+    TLayerLabels labels{};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i] = NewLayerName(Page, LayerCaptions[i].Name, LayerCaptions[i].Caption, At + QPoint(0, Rows[i]));
+    return labels;
+}
+
+TPacedShow::TPacedShow(QWidget* Page, int Interval, std::function<void()> Show)
+    : FPage(Page)
+    , FInterval(Interval)
+    , FShow(std::move(Show))
+{
+    FLater.setSingleShot(true);
+    QObject::connect(&FLater, &QTimer::timeout, Page, [this] {
+        if (FPage->isVisible())
+            Now();
+    });
+}
+
+void TPacedShow::Soon()
+{
+    if (!FShown.isValid() || FShown.elapsed() >= FInterval)
+        Now();
+    else if (!FLater.isActive())
+        FLater.start(int(FInterval - FShown.elapsed()));
+}
+
+void TPacedShow::Now()
+{
+    FLater.stop();
+    FShown.start();
+    FShow();
+}
+
 void CoverWhatIsBeneath(QWidget* Control)
 {
     Control->setAttribute(Qt::WA_OpaquePaintEvent);
