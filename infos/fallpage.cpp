@@ -3,8 +3,8 @@
 
 #include "infos/fallpage_graphs.h"
 #include "infos/page_controls.h"
+#include "infos/planet_picture.h"
 #include "infos/resource_text.h"
-#include "physics/earth_layers.h"
 #include "physics/gravity_field.h"
 #include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
@@ -42,8 +42,6 @@ constexpr int TunnelWidth = 5;
 constexpr int BallSize = 9;
 constexpr int CaptionRow = 76;
 constexpr int StateRow = 89;
-// The crust, 33 km of 6370, drawn this thick to be seen.
-constexpr double CrustPixels = 3;
 // Where the layers' names begin, right of the layered planet.
 constexpr int LayerNameColumn = 270;
 
@@ -54,11 +52,6 @@ constexpr QRect GravityBounds(183, 369, 170, 96);
 
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
 constexpr double MinuteSeconds = 60;
-
-const QColor UniformPlanet(196, 160, 110);
-// From the surface inwards.
-const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
-                               QColor(250, 220, 90)};
 
 // A layer's name's row, and the point of the layer its leader line starts
 // from: the fraction of the radius and the angle above the horizontal; in
@@ -109,18 +102,15 @@ void CentreUnder(tk::TLabel* Label, int Column, int Row)
     Label->move(ViewBounds.left() + left, ViewBounds.top() + Row);
 }
 
-// A planet with its tunnel from pole to pole; Shells from the surface inwards,
-// as their inner radii in pixels with their colours.
-void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
+QPointF Centre(int Column)
 {
-    Painter.setPen(Qt::black);
-    double r = PlanetRadius;
-    for (const auto& [inner, colour] : Shells) {
-        Painter.setBrush(colour);
-        Painter.drawEllipse(QPointF(Column + 0.5, PlanetRow + 0.5), r, r);
-        r = inner;
-        Painter.setPen(Qt::NoPen);
-    }
+    return {Column + 0.5, PlanetRow + 0.5};
+}
+
+// A planet's tunnel from pole to pole.
+void DrawTunnel(QPainter& Painter, int Column)
+{
+    Painter.setPen(Qt::NoPen);
     Painter.setBrush(Qt::white);
     Painter.drawRect(Column - TunnelWidth / 2, PlanetRow - PlanetRadius, TunnelWidth, 2 * PlanetRadius + 1);
 }
@@ -133,27 +123,16 @@ void DrawLeaders(QPainter& Painter, int NameRow)
         Painter.drawLine(LayerPoint(layer), QPointF(LayerNameColumn - 2, layer.Row + NameRow));
 }
 
-// A short line of a curve's colour left of its planet's name: the view
-// tells which colour is which planet, as the legend does.
-void DrawSwatch(QPainter& Painter, const QRect& Caption, QRgb Colour)
-{
-    Painter.fillRect(QRect(Caption.left() - 18, Caption.center().y() - 1, 14, 2), QColor(Colour));
-}
-
 QImage PlanetsPicture(const tk::TLabel* Uniform, const tk::TLabel* Layered, int NameRow)
 {
     QImage picture(ViewBounds.size(), QImage::Format_RGB32);
     picture.fill(tk::ToQColor(tk::clBtnFace));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = EarthRadiusM();
-    const auto pixels = [radius](double Depth) { return (radius - Depth) / radius * PlanetRadius; };
-    DrawPlanet(painter, UniformColumn, {{0, UniformPlanet}});
-    DrawPlanet(painter, LayeredColumn,
-               {{PlanetRadius - CrustPixels, LayerColours[0]},
-                {pixels(phys::MantleBottom), LayerColours[1]},
-                {pixels(phys::OuterCoreBottom), LayerColours[2]},
-                {0, LayerColours[3]}});
+    DrawUniformPlanet(painter, Centre(UniformColumn), PlanetRadius);
+    DrawTunnel(painter, UniformColumn);
+    DrawLayeredPlanet(painter, Centre(LayeredColumn), PlanetRadius, EarthRadiusM());
+    DrawTunnel(painter, LayeredColumn);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPoint origin = ViewBounds.topLeft();
     DrawSwatch(painter, Uniform->geometry().translated(-origin), UniformCurveColour);
@@ -186,14 +165,6 @@ QList<TTableGravity> AccelerationTable()
             table.append({match.captured(1).toDouble() * 1000, match.captured(2).toDouble()});
     }
     return table;
-}
-
-QList<QRgb> PlanetBackgroundColours()
-{
-    QList<QRgb> colours{qRgb(255, 255, 255), UniformPlanet.rgb()};
-    for (const QColor& layer : LayerColours)
-        colours << layer.rgb();
-    return colours;
 }
 
 TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body)

@@ -10,6 +10,7 @@
 
 #include "infos/fallpage_text.h"
 #include "infos/page_controls.h"
+#include "infos/planet_picture.h"
 #include "plot/fob.h"
 
 #include <QColor>
@@ -37,10 +38,6 @@ struct TTableGravity {
 
 // The rows of the acceleration table, as shipped with the program.
 QList<TTableGravity> AccelerationTable();
-
-// The colours a ball can lie over: the tunnel, the uniform planet, the
-// layered Earth's layers.
-QList<QRgb> PlanetBackgroundColours();
 
 class TFallPage : public QObject {
     Q_OBJECT
