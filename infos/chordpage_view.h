@@ -6,6 +6,7 @@
 // pole and the far end the angle between them clockwise from it, so that at
 // 180 degrees the view is the fall page's.
 
+#include "infos/fallpage_graphs.h"
 #include "physics/tunnel_path.h"
 
 #include <QColor>
@@ -28,12 +29,10 @@ inline constexpr int ChordLayeredColumn = 226;
 inline constexpr int ChordLayerNameColumn = 276;
 inline constexpr int ChordCaptionRow = 90;
 
-// The curves' colours (the fall page's: vermilion and blue differ in
-// lightness and along the blue-yellow axis that protanopes and deuteranopes
-// keep) and the balls' and marks' black.
-inline constexpr QRgb ChordUniformColour = qRgb(213, 94, 0);
-inline constexpr QRgb ChordLayeredColour = qRgb(0, 114, 178);
-inline constexpr QRgb ChordBallColour = qRgb(0, 0, 0);
+// The curves' colours and the balls' and marks' black: the fall page's.
+inline constexpr QRgb ChordUniformColour = UniformCurveColour;
+inline constexpr QRgb ChordLayeredColour = LayeredCurveColour;
+inline constexpr QRgb ChordBallColour = BallColour;
 
 // A point of the tunnel's plane (the planet's centre at the origin, the
 // tunnel's middle on +Y, the start end at X < 0; m) in the view picture's
