@@ -44,8 +44,6 @@ constexpr int AngleCaptionRoom = 220;
 const QChar Enter(13);
 const QChar Escape(27);
 
-// The layers' names right of the layered planet, at their leader lines' rows.
-constexpr TLayerRows LayerNameRows{0, 18, 38, 58};
 
 // Painting all of itself, so that a ball moving over it repaints nothing
 // beneath.
@@ -194,7 +192,7 @@ void TChordPage::BuildView()
 void TChordPage::BuildLayerNames()
 {
     const TLayerLabels labels =
-        NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), LayerNameRows);
+        NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), ChordLayerNameRows);
     LabelCrust = labels[0];
     LabelMantle = labels[1];
     LabelCore = labels[2];
@@ -249,7 +247,8 @@ void TChordPage::BuildGraph()
 void TChordPage::ShowAngle(int Degrees)
 {
     FTunnels = std::make_unique<TChordTunnels>(Degrees);
-    ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry()));
+    ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry(),
+                                               LabelCrust->height() / 2));
     RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
     PlaceBalls(FModelTime());

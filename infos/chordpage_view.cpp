@@ -19,13 +19,14 @@ constexpr double Pi = std::numbers::pi;
 constexpr double TunnelPixels = 3;
 
 // A layer's name's leader line starts at this fraction of the radius, this
-// many degrees above the horizontal, and ends at the name's row.
+// many degrees above the horizontal, and ends at the name's row; in
+// LayerCaptions' order.
 struct TLeader {
     double Fraction;
     double Degrees;
-    int Row;
 };
-const TLeader Leaders[] = {{0.985, 50, 0}, {0.75, 25, 18}, {0.4, -5, 38}, {0.16, -35, 58}};
+const TLeader Leaders[] = {{0.985, 50}, {0.75, 25}, {0.4, -5}, {0.16, -35}};
+static_assert(std::size(Leaders) == std::size(ChordLayerNameRows));
 
 QPointF Centre(int Column)
 {
@@ -75,11 +76,12 @@ void DrawTunnels(QPainter& Painter, int Column, const phys::TStraightTunnel& Str
 void DrawLeaders(QPainter& Painter, int NameRow)
 {
     Painter.setPen(QPen(Qt::black, 1));
-    for (const TLeader& leader : Leaders) {
+    for (std::size_t i = 0; i < std::size(Leaders); ++i) {
+        const TLeader& leader = Leaders[i];
         const double angle = leader.Degrees * Pi / 180;
         const double r = leader.Fraction * ChordPlanetRadius;
         const QPointF from = Centre(ChordLayeredColumn) + QPointF(r * std::cos(angle), -r * std::sin(angle));
-        Painter.drawLine(from, QPointF(ChordLayerNameColumn - 2, leader.Row + NameRow));
+        Painter.drawLine(from, QPointF(ChordLayerNameColumn - 2, ChordLayerNameRows[i] + NameRow));
     }
 }
 
@@ -112,7 +114,7 @@ int ChordAngleAt(int Column, QPointF Point)
     return std::clamp(int(tk::Round(degrees)), 1, 180);
 }
 
-QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption)
+QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption, int NameMiddle)
 {
     QImage picture(ChordViewBounds.size(), QImage::Format_RGB32);
     picture.fill(tk::ToQColor(tk::clBtnFace));
@@ -121,7 +123,7 @@ QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, Q
     const double radius = LayeredPull().Radius();
     DrawUniformPlanet(painter, Centre(ChordUniformColumn), ChordPlanetRadius);
     DrawLayeredPlanet(painter, Centre(ChordLayeredColumn), ChordPlanetRadius, radius);
-    DrawLeaders(painter, 6);
+    DrawLeaders(painter, NameMiddle);
     DrawTunnels(painter, ChordUniformColumn, Tunnels.StraightUniform, Tunnels.FastestUniform,
                 UniformPull().Radius());
     DrawTunnels(painter, ChordLayeredColumn, Tunnels.StraightLayered, Tunnels.FastestLayered, radius);
