@@ -5,6 +5,7 @@
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
 #include "infos/page_controls.h"
+#include "infos/page_text.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
@@ -77,11 +78,6 @@ void CentreUnder(tk::TLabel* Label, int Column)
 {
     Label->move(ChordViewBounds.left() + Column + 9 - Label->width() / 2,
                 ChordViewBounds.top() + ChordCaptionRow);
-}
-
-QString Kilometres(double Metres)
-{
-    return tk::IntToStr(tk::Round(Metres / 1000));
 }
 
 } // namespace
@@ -288,7 +284,7 @@ void TChordPage::DescribeBalls()
     const double time = FModelTime();
     const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
         Ball->setAccessibleDescription(
-            QStringLiteral("%1 км от середины тоннеля").arg(Kilometres(Tunnel.At(time).Along.Y)));
+            QStringLiteral("%1 км от середины тоннеля").arg(WholeKmText(Tunnel.At(time).Along.Y)));
     };
     describe(ShapeUniformStraight, FTunnels->StraightUniform);
     describe(ShapeUniformFastest, FTunnels->FastestUniform);
