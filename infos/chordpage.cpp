@@ -98,7 +98,7 @@ QList<tk::TTextRoom> TChordPage::TextRooms()
     QList<tk::TTextRoom> rooms{{AngleCaption, AngleCaptionRoom}};
     for (const TLayerCaption& layer : LayerCaptions)
         rooms.append({QString::fromUtf8(layer.Caption), ChordViewBounds.width() - ChordLayerNameColumn});
-    return rooms + ChordLegendRooms();
+    return rooms + ChordLegendRooms(LegendBounds.width());
 }
 
 int TChordPage::Angle() const
@@ -110,8 +110,11 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == FPage && Event->type() == QEvent::Show) {
         tk::Guarded([this] {
-            if (!Built())
+            // Building shows the start angle, its balls placed and described.
+            if (!Built()) {
                 Build();
+                return;
+            }
             PlaceBalls(FModelTime());
             FDescribePace.Now();
         });

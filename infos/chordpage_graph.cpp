@@ -138,11 +138,11 @@ void DrawChordLegend(tk::TImage* Legend)
     Legend->SetPicture(picture);
 }
 
-QList<tk::TTextRoom> ChordLegendRooms()
+QList<tk::TTextRoom> ChordLegendRooms(int Width)
 {
     QList<tk::TTextRoom> rooms;
     for (const TLegendEntry& entry : LegendEntries)
-        rooms.append({QString::fromUtf8(entry.Words), 345 / 2 - LegendWordsLeft});
+        rooms.append({QString::fromUtf8(entry.Words), Width / 2 - LegendWordsLeft});
     return rooms;
 }
 
