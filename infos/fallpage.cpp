@@ -71,7 +71,7 @@ const TLayerName LayerNames[] = {
 
 QPointF LayerPoint(const TLayerName& Layer)
 {
-    const double angle = Layer.Degrees * 3.14159265358979 / 180;
+    const double angle = Layer.Degrees * std::numbers::pi / 180;
     const double r = Layer.Fraction * PlanetRadius;
     return {LayeredColumn + 0.5 + r * std::cos(angle), PlanetRow + 0.5 - r * std::sin(angle)};
 }

@@ -72,7 +72,6 @@ void DrawCurves(const TFallGraph& Graph, QImage& Picture)
     for (const TFallCurve& curve : Graph.Curves) {
         TFob fob = Graph.Range;
         fob.Func = curve.Func;
-        fob.Title.clear();
         DrawFobCurve(fob, &dots);
         const QImage& plotted = dots.Picture();
         for (int y = 0; y < H; ++y)

@@ -35,7 +35,7 @@ struct TFallCurve {
 // A graph: its ranges and scale steps, its axes' names with their units,
 // its curves in the order drawn (the last on top).
 struct TFallGraph {
-    TFob Range;
+    TFob Range; // untitled: a title would be drawn as a curve
     TFobAxis Argument;
     TFobAxis Value;
     QString ArgumentName;

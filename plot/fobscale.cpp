@@ -65,10 +65,6 @@ void DrawRows(const TFob& Fob, tk::TCanvas& Canvas, int W, int H, TFobAxis Axis,
     }
 }
 
-} // namespace
-
-namespace {
-
 void DrawScalePart(const TFob& Fob, tk::TImage* Picture, TFobAxis Argument, TFobAxis Value, bool Labels)
 {
     tk::TCanvas& canvas = *Picture->Canvas();
