@@ -190,12 +190,8 @@ void TChordPage::BuildView()
 
 void TChordPage::BuildLayerNames()
 {
-    const TLayerLabels labels =
-        NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), ChordLayerNameRows);
-    LabelCrust = labels[0];
-    LabelMantle = labels[1];
-    LabelCore = labels[2];
-    LabelInnerCore = labels[3];
+    NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), ChordLayerNameRows,
+                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TChordPage::BuildAngleEdit()

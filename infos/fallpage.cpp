@@ -53,23 +53,20 @@ constexpr QRect GravityBounds(183, 369, 170, 96);
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
 constexpr double MinuteSeconds = 60;
 
-// A layer's name's row, and the point of the layer its leader line starts
-// from: the fraction of the radius and the angle above the horizontal; in
-// LayerCaptions' order.
-struct TLayerName {
+// The layers' names' rows, in LayerCaptions' order; each name's leader line
+// ends at its row.
+constexpr TLayerRows LayerNameRows{0, 16, 33, 50};
+
+// The point of a layer its leader line starts from: the fraction of the
+// radius and the angle above the horizontal; in LayerCaptions' order.
+struct TLeader {
     double Fraction;
     double Degrees;
-    int Row;
 };
+const TLeader Leaders[] = {{0.985, 50}, {0.75, 25}, {0.4, -5}, {0.18, -35}};
+static_assert(std::size(Leaders) == std::size(LayerNameRows));
 
-const TLayerName LayerNames[] = {
-    {0.985, 50, 0},
-    {0.75, 25, 16},
-    {0.4, -5, 33},
-    {0.18, -35, 50},
-};
-
-QPointF LayerPoint(const TLayerName& Layer)
+QPointF LayerPoint(const TLeader& Layer)
 {
     const double angle = Layer.Degrees * std::numbers::pi / 180;
     const double r = Layer.Fraction * PlanetRadius;
@@ -119,8 +116,8 @@ void DrawTunnel(QPainter& Painter, int Column)
 void DrawLeaders(QPainter& Painter, int NameRow)
 {
     Painter.setPen(QPen(Qt::black, 1));
-    for (const TLayerName& layer : LayerNames)
-        Painter.drawLine(LayerPoint(layer), QPointF(LayerNameColumn - 2, layer.Row + NameRow));
+    for (std::size_t i = 0; i < std::size(Leaders); ++i)
+        Painter.drawLine(LayerPoint(Leaders[i]), QPointF(LayerNameColumn - 2, LayerNameRows[i] + NameRow));
 }
 
 QImage PlanetsPicture(const tk::TLabel* Uniform, const tk::TLabel* Layered, int NameRow)
@@ -235,15 +232,8 @@ void TFallPage::BuildView()
 
 void TFallPage::BuildLayerNames()
 {
-    TLayerRows rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = LayerNames[i].Row;
-    const TLayerLabels labels =
-        NewLayerNames(FPage, ViewBounds.topLeft() + QPoint(LayerNameColumn, 0), rows);
-    LabelCrust = labels[0];
-    LabelMantle = labels[1];
-    LabelCore = labels[2];
-    LabelInnerCore = labels[3];
+    NewLayerNames(FPage, ViewBounds.topLeft() + QPoint(LayerNameColumn, 0), LayerNameRows,
+                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TFallPage::BuildGraphs()

@@ -82,12 +82,10 @@ tk::TLabel* NewLayerName(QWidget* Page, const char* Name, const char* Caption, Q
     return label;
 }
 
-TLayerLabels NewLayerNames(QWidget* Page, QPoint At, const TLayerRows& Rows)
+void NewLayerNames(QWidget* Page, QPoint At, const TLayerRows& Rows, const TLayerLabels& Labels)
 {
-    TLayerLabels labels{};
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i] = NewLayerName(Page, LayerCaptions[i].Name, LayerCaptions[i].Caption, At + QPoint(0, Rows[i]));
-    return labels;
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+        *Labels[i] = NewLayerName(Page, LayerCaptions[i].Name, LayerCaptions[i].Caption, At + QPoint(0, Rows[i]));
 }
 
 TPacedShow::TPacedShow(QWidget* Page, int Interval, std::function<void()> Show)

@@ -54,11 +54,11 @@ inline constexpr TLayerCaption LayerCaptions[] = {
     {"LabelCore", "Ядро"},
     {"LabelInnerCore", "Внутр. ядро"},
 };
-using TLayerLabels = std::array<tk::TLabel*, std::size(LayerCaptions)>;
 using TLayerRows = std::array<int, std::size(LayerCaptions)>;
+using TLayerLabels = std::array<tk::TLabel**, std::size(LayerCaptions)>;
 
-// The layers' names, each its row below At.
-TLayerLabels NewLayerNames(QWidget* Page, QPoint At, const TLayerRows& Rows);
+// The layers' names into Labels, each its row below At.
+void NewLayerNames(QWidget* Page, QPoint At, const TLayerRows& Rows, const TLayerLabels& Labels);
 
 // Shows something at most once an interval of wall time, so that numbers
 // that change with every tick stay readable and are not formatted for
