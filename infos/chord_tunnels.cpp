@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/chord_tunnels.h"
 
+#include "infos/page_text.h"
 #include "physics/tunnel_angle.h"
 #include "toolkit/numbers.h"
 #include "toolkit/rounding.h"
@@ -30,28 +31,13 @@ std::vector<double> Curve(double (*Transit)(double, const phys::TCentralPull&), 
     return times;
 }
 
-// The tabs that take text ending at the pixel From on to the pixel To; at
-// least one.
-QString TabsTo(int From, int To)
-{
-    return QString(std::max(1, To / ChordTabStop - From / ChordTabStop), QLatin1Char('\t'));
-}
-
 QString TableRow(const QString& Name, const QStringList& Cells, const QFontMetrics& Metrics)
 {
-    QString row = Name;
-    int end = Metrics.horizontalAdvance(Name);
-    const int columns[] = {UniformColumn, LayeredColumn, ConstantColumn};
-    for (qsizetype i = 0; i < Cells.size(); ++i) {
-        row += TabsTo(end, columns[i]) + Cells[i];
-        end = columns[i] + Metrics.horizontalAdvance(Cells[i]);
-    }
-    return row;
+    static constexpr int Columns[] = {UniformColumn, LayeredColumn, ConstantColumn};
+    return TabbedRow(Name, Cells, Columns, ChordTabStop, Metrics);
 }
 
-QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
 QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
-QString WholeKm(double Metres) { return tk::IntToStr(tk::Round(Metres / 1000)); }
 const QString None = QStringLiteral("-");
 
 } // namespace
@@ -105,19 +91,19 @@ QStringList ChordPageText(const TChordTunnels& t, const QFontMetrics& Metrics)
     return {
         QStringLiteral("     Концы тоннеля в %1° друг от друга: по поверхности %2 км, по прямому "
                        "тоннелю %3 км, по быстрейшему %4 км.")
-            .arg(tk::IntToStr(t.Degrees), WholeKm(t.StraightLayered.SurfaceDistance()),
-                 WholeKm(t.StraightLayered.Length()), WholeKm(t.FastestLayered.Length())),
+            .arg(tk::IntToStr(t.Degrees), WholeKmText(t.StraightLayered.SurfaceDistance()),
+                 WholeKmText(t.StraightLayered.Length()), WholeKmText(t.FastestLayered.Length())),
         QString(),
         TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), QStringLiteral("g пост.")},
                  Metrics),
         TableRow(QStringLiteral("Прямой, мин"),
-                 {Minutes(t.StraightUniform.TransitTime()), Minutes(t.StraightLayered.TransitTime()),
-                  Minutes(t.StraightConstant.TransitTime())},
+                 {MinutesText(t.StraightUniform.TransitTime()), MinutesText(t.StraightLayered.TransitTime()),
+                  MinutesText(t.StraightConstant.TransitTime())},
                  Metrics),
         TableRow(QStringLiteral("Быстрейший, мин"),
-                 {Minutes(t.FastestUniform.TransitTime()), Minutes(t.FastestLayered.TransitTime()), None}, Metrics),
+                 {MinutesText(t.FastestUniform.TransitTime()), MinutesText(t.FastestLayered.TransitTime()), None}, Metrics),
         TableRow(QStringLiteral("Его глубина, км"),
-                 {WholeKm(t.FastestUniform.DeepestDepth()), WholeKm(t.FastestLayered.DeepestDepth()), None},
+                 {WholeKmText(t.FastestUniform.DeepestDepth()), WholeKmText(t.FastestLayered.DeepestDepth()), None},
                  Metrics),
         TableRow(QStringLiteral("Скорость, км/с: прямой"),
                  {KmPerSecond(t.StraightUniform.TopSpeed()), KmPerSecond(t.StraightLayered.TopSpeed()), None},

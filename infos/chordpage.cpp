@@ -5,6 +5,7 @@
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
 #include "infos/page_controls.h"
+#include "infos/page_text.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/edit.h"
@@ -44,18 +45,6 @@ constexpr int AngleCaptionRoom = 220;
 const QChar Enter(13);
 const QChar Escape(27);
 
-// A layer's name right of the layered planet, at its leader line's row.
-struct TLayerName {
-    const char* Name;
-    const char* Caption;
-    int Row;
-};
-const TLayerName LayerNames[] = {
-    {"LabelCrust", "Кора", 0},
-    {"LabelMantle", "Мантия", 18},
-    {"LabelCore", "Ядро", 38},
-    {"LabelInnerCore", "Внутр. ядро", 58},
-};
 
 // Painting all of itself, so that a ball moving over it repaints nothing
 // beneath.
@@ -91,24 +80,15 @@ void CentreUnder(tk::TLabel* Label, int Column)
                 ChordViewBounds.top() + ChordCaptionRow);
 }
 
-QString Kilometres(double Metres)
-{
-    return tk::IntToStr(tk::Round(Metres / 1000));
-}
-
 } // namespace
 
 TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
     : QObject(Page)
     , FPage(Page)
     , FModelTime(std::move(ModelTime))
+    , FDescribePace(Page, DescriptionInterval, [this] { DescribeBalls(); })
 {
     Page->installEventFilter(this);
-    FDescribeTimer.setSingleShot(true);
-    connect(&FDescribeTimer, &QTimer::timeout, this, [this] {
-        if (FPage->isVisible())
-            DescribeBalls();
-    });
 }
 
 TChordPage::~TChordPage() = default;
@@ -116,9 +96,9 @@ TChordPage::~TChordPage() = default;
 QList<tk::TTextRoom> TChordPage::TextRooms()
 {
     QList<tk::TTextRoom> rooms{{AngleCaption, AngleCaptionRoom}};
-    for (const TLayerName& layer : LayerNames)
+    for (const TLayerCaption& layer : LayerCaptions)
         rooms.append({QString::fromUtf8(layer.Caption), ChordViewBounds.width() - ChordLayerNameColumn});
-    return rooms + ChordLegendRooms();
+    return rooms + ChordLegendRooms(LegendBounds.width());
 }
 
 int TChordPage::Angle() const
@@ -130,10 +110,13 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == FPage && Event->type() == QEvent::Show) {
         tk::Guarded([this] {
-            if (!Built())
+            // Building shows the start angle, its balls placed and described.
+            if (!Built()) {
                 Build();
+                return;
+            }
             PlaceBalls(FModelTime());
-            DescribeBalls();
+            FDescribePace.Now();
         });
     } else if (ImageChords && Watched == ImageChords) {
         // The picture has no mouse events of its own: they come here.
@@ -160,7 +143,7 @@ void TChordPage::BodyMoved()
     // The one check a tick costs while the page is hidden.
     if (FPage->isVisible()) {
         PlaceBalls(FModelTime());
-        DescribeBallsSoon();
+        FDescribePace.Soon();
     }
 }
 
@@ -168,13 +151,7 @@ void TChordPage::Build()
 {
     BuildView();
     BuildAngleEdit();
-    RichEditChord = new tk::TRichEdit(FPage);
-    RichEditChord->setObjectName(QStringLiteral("RichEditChord"));
-    RichEditChord->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
-    RichEditChord->setAccessibleName(FPage->accessibleName());
-    RichEditChord->SetReadOnly(true);
-    RichEditChord->SetColor(tk::clBtnFace);
-    RichEditChord->SetWordWrap(true);
+    RichEditChord = NewReadOnlyTextBox(FPage, "RichEditChord", TextBounds);
     // The explanation runs on below the table, longer than the box: unlike
     // the other pages' texts it scrolls, by the mouse as by the caret.
     RichEditChord->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -213,12 +190,8 @@ void TChordPage::BuildView()
 
 void TChordPage::BuildLayerNames()
 {
-    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
-    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
-        const TLayerName& layer = LayerNames[i];
-        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
-                                  {ChordViewBounds.left() + ChordLayerNameColumn, ChordViewBounds.top() + layer.Row});
-    }
+    NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), ChordLayerNameRows,
+                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TChordPage::BuildAngleEdit()
@@ -269,11 +242,12 @@ void TChordPage::BuildGraph()
 void TChordPage::ShowAngle(int Degrees)
 {
     FTunnels = std::make_unique<TChordTunnels>(Degrees);
-    ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry()));
+    ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry(),
+                                               LabelCrust->height() / 2));
     RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
     PlaceBalls(FModelTime());
-    DescribeBalls();
+    FDescribePace.Now();
 }
 
 void TChordPage::PlaceAngleMark()
@@ -301,26 +275,15 @@ void TChordPage::PlaceBalls(double Time)
     place(ShapeLayeredFastest, ChordLayeredColumn, FTunnels->FastestLayered, layered);
 }
 
-void TChordPage::DescribeBallsSoon()
-{
-    if (!FDescribed.isValid() || FDescribed.elapsed() >= DescriptionInterval) {
-        FDescribeTimer.stop();
-        DescribeBalls();
-    } else if (!FDescribeTimer.isActive()) {
-        // The last move before a pause shows, once the interval is over.
-        FDescribeTimer.start(int(DescriptionInterval - FDescribed.elapsed()));
-    }
-}
 
 // Whole kilometres along each tunnel from its middle, positive towards the
 // start end.
 void TChordPage::DescribeBalls()
 {
-    FDescribed.start();
     const double time = FModelTime();
     const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
         Ball->setAccessibleDescription(
-            QStringLiteral("%1 км от середины тоннеля").arg(Kilometres(Tunnel.At(time).Along.Y)));
+            QStringLiteral("%1 км от середины тоннеля").arg(WholeKmText(Tunnel.At(time).Along.Y)));
     };
     describe(ShapeUniformStraight, FTunnels->StraightUniform);
     describe(ShapeUniformFastest, FTunnels->FastestUniform);

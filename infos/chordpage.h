@@ -9,12 +9,11 @@
 // first shown, and while it is hidden the main window's ticks cost it
 // nothing.
 
+#include "infos/page_controls.h"
 #include "toolkit/fonts.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -41,8 +40,8 @@ public:
     // The angle the page starts with, degrees.
     static constexpr int StartAngle = 90;
     // A ball's description changes at most this often (ms of wall time), as
-    // the fall page's state texts do, so that a screen reader is not
-    // flooded; the last place always shows.
+    // the fall page's state texts do, so that its number stays readable and
+    // is not formatted on every tick; the last place always shows.
     static constexpr int DescriptionInterval = 250;
 
     // The page's captions, each with its room, for a stand-in font to fit.
@@ -107,8 +106,6 @@ private:
     void ShowAngle(int Degrees);
     void PlaceBalls(double Time);
     void PlaceAngleMark();
-    // The balls' descriptions now, or as soon as DescriptionInterval allows.
-    void DescribeBallsSoon();
     void DescribeBalls();
 
     tk::TTabSheet* FPage;
@@ -116,8 +113,8 @@ private:
     std::unique_ptr<TChordTunnels> FTunnels;
     std::unique_ptr<TChordCurves> FCurves;
     QString FSavedText;
-    QElapsedTimer FDescribed;
-    QTimer FDescribeTimer;
+    // The balls' descriptions, at most once a DescriptionInterval.
+    TPacedShow FDescribePace;
     // The planet whose far end is being dragged: its column, or 0.
     int FDragged = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_view.h"
+#include "infos/page_graph.h"
 #include "plot/fob.h"
 #include "plot/fobdraw.h"
 #include "plot/fobscale.h"
@@ -73,20 +74,6 @@ void DrawCurve(QImage& Picture, const TGraphCurve& Curve)
     }
 }
 
-void DrawAxisNames(tk::TImage* Graph)
-{
-    tk::TCanvas& canvas = *Graph->Canvas();
-    canvas.Brush().SetColor(tk::clWhite);
-    canvas.Font().SetColor(tk::clBlack);
-    const QString time = QStringLiteral("t, мин");
-    canvas.TextOut((Graph->Width() - canvas.TextWidth(time)) / 2, 0, time);
-    // A line above the argument's labels, at the right.
-    const QString angle = QStringLiteral("φ, градусы");
-    const int lineHeight = -canvas.Font().Height() + 2;
-    canvas.TextOut(Graph->Width() - 2 - canvas.TextWidth(angle),
-                   Graph->Height() + canvas.Font().Height() - 1 - lineHeight, angle);
-}
-
 // A piece of line for the legend, as the curve draws it.
 void DrawSample(QPainter& Painter, int Left, int Row, QRgb Colour, bool Dashed)
 {
@@ -112,25 +99,18 @@ const TLegendEntry LegendEntries[] = {
 
 QList<QRgb> ChordGraphBackgroundColours()
 {
-    return {qRgb(255, 255, 255), qRgb(0x80, 0x80, 0x80), qRgb(0xC0, 0xC0, 0xC0)};
+    return GraphBackgroundColours();
 }
 
 void DrawChordGraph(const TChordCurves& Curves, tk::TImage* Graph)
 {
-    QImage blank(Graph->size(), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    Graph->SetPicture(blank);
     // Labelled lines every 30 degrees and every 10 minutes.
-    const TFobAxis argument{30, 1};
-    const TFobAxis value{10, 1};
-    DrawFobScaleLines(GraphRange(), Graph, argument, value);
-    QImage picture = Graph->Picture();
-    for (const TGraphCurve& curve : CurvesOf(Curves))
-        DrawCurve(picture, curve);
-    Graph->SetPicture(picture);
-    // The numbers and names over the curves, which would hide their digits.
-    DrawFobScaleLabels(GraphRange(), Graph, argument, value);
-    DrawAxisNames(Graph);
+    DrawPageGraph(GraphRange(), {30, 1}, {10, 1}, QStringLiteral("φ, градусы"), QStringLiteral("t, мин"),
+                  [&Curves](QImage& Picture) {
+                      for (const TGraphCurve& curve : CurvesOf(Curves))
+                          DrawCurve(Picture, curve);
+                  },
+                  Graph);
 }
 
 int ChordGraphColumn(double Degrees, int Width)
@@ -158,11 +138,11 @@ void DrawChordLegend(tk::TImage* Legend)
     Legend->SetPicture(picture);
 }
 
-QList<tk::TTextRoom> ChordLegendRooms()
+QList<tk::TTextRoom> ChordLegendRooms(int Width)
 {
     QList<tk::TTextRoom> rooms;
     for (const TLegendEntry& entry : LegendEntries)
-        rooms.append({QString::fromUtf8(entry.Words), 345 / 2 - LegendWordsLeft});
+        rooms.append({QString::fromUtf8(entry.Words), Width / 2 - LegendWordsLeft});
     return rooms;
 }
 

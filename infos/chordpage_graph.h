@@ -35,5 +35,5 @@ int ChordGraphColumn(double Degrees, int Width);
 // The legend, two lines, and its text as spoken.
 void DrawChordLegend(tk::TImage* Legend);
 QString ChordLegendText();
-// The legend's words, each with its room.
-QList<tk::TTextRoom> ChordLegendRooms();
+// The legend's words, each with its room in a legend Width pixels wide.
+QList<tk::TTextRoom> ChordLegendRooms(int Width);

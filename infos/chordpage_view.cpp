@@ -2,7 +2,7 @@
 #include "infos/chordpage_view.h"
 
 #include "infos/chord_tunnels.h"
-#include "physics/earth_layers.h"
+#include "infos/planet_picture.h"
 #include "toolkit/colors.h"
 #include "toolkit/rounding.h"
 
@@ -16,39 +16,21 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-// The crust, 33 km of 6370, drawn this thick to be seen.
-constexpr double CrustPixels = 3;
 constexpr double TunnelPixels = 3;
 
-const QColor UniformPlanet(196, 160, 110);
-// From the surface inwards.
-const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
-                               QColor(250, 220, 90)};
-
 // A layer's name's leader line starts at this fraction of the radius, this
-// many degrees above the horizontal, and ends at the name's row.
+// many degrees above the horizontal, and ends at the name's row; in
+// LayerCaptions' order.
 struct TLeader {
     double Fraction;
     double Degrees;
-    int Row;
 };
-const TLeader Leaders[] = {{0.985, 50, 0}, {0.75, 25, 18}, {0.4, -5, 38}, {0.16, -35, 58}};
+const TLeader Leaders[] = {{0.985, 50}, {0.75, 25}, {0.4, -5}, {0.16, -35}};
+static_assert(std::size(Leaders) == std::size(ChordLayerNameRows));
 
 QPointF Centre(int Column)
 {
     return {Column + 0.5, ChordPlanetRow + 0.5};
-}
-
-void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
-{
-    Painter.setPen(Qt::black);
-    double r = ChordPlanetRadius;
-    for (const auto& [inner, colour] : Shells) {
-        Painter.setBrush(colour);
-        Painter.drawEllipse(Centre(Column), r, r);
-        r = inner;
-        Painter.setPen(Qt::NoPen);
-    }
 }
 
 // The tunnel's points in the picture, each at least half a pixel from the
@@ -94,19 +76,13 @@ void DrawTunnels(QPainter& Painter, int Column, const phys::TStraightTunnel& Str
 void DrawLeaders(QPainter& Painter, int NameRow)
 {
     Painter.setPen(QPen(Qt::black, 1));
-    for (const TLeader& leader : Leaders) {
+    for (std::size_t i = 0; i < std::size(Leaders); ++i) {
+        const TLeader& leader = Leaders[i];
         const double angle = leader.Degrees * Pi / 180;
         const double r = leader.Fraction * ChordPlanetRadius;
         const QPointF from = Centre(ChordLayeredColumn) + QPointF(r * std::cos(angle), -r * std::sin(angle));
-        Painter.drawLine(from, QPointF(ChordLayerNameColumn - 2, leader.Row + NameRow));
+        Painter.drawLine(from, QPointF(ChordLayerNameColumn - 2, ChordLayerNameRows[i] + NameRow));
     }
-}
-
-// A short line of a curve's colour left of its planet's name, as the legend
-// shows it.
-void DrawSwatch(QPainter& Painter, const QRect& Caption, QRgb Colour)
-{
-    Painter.fillRect(QRect(Caption.left() - 18, Caption.center().y() - 1, 14, 2), QColor(Colour));
 }
 
 } // namespace
@@ -138,21 +114,16 @@ int ChordAngleAt(int Column, QPointF Point)
     return std::clamp(int(tk::Round(degrees)), 1, 180);
 }
 
-QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption)
+QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption, int NameMiddle)
 {
     QImage picture(ChordViewBounds.size(), QImage::Format_RGB32);
     picture.fill(tk::ToQColor(tk::clBtnFace));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double radius = LayeredPull().Radius();
-    const auto pixels = [radius](double Depth) { return (radius - Depth) / radius * ChordPlanetRadius; };
-    DrawPlanet(painter, ChordUniformColumn, {{0, UniformPlanet}});
-    DrawPlanet(painter, ChordLayeredColumn,
-               {{ChordPlanetRadius - CrustPixels, LayerColours[0]},
-                {pixels(phys::MantleBottom), LayerColours[1]},
-                {pixels(phys::OuterCoreBottom), LayerColours[2]},
-                {0, LayerColours[3]}});
-    DrawLeaders(painter, 6);
+    DrawUniformPlanet(painter, Centre(ChordUniformColumn), ChordPlanetRadius);
+    DrawLayeredPlanet(painter, Centre(ChordLayeredColumn), ChordPlanetRadius, radius);
+    DrawLeaders(painter, NameMiddle);
     DrawTunnels(painter, ChordUniformColumn, Tunnels.StraightUniform, Tunnels.FastestUniform,
                 UniformPull().Radius());
     DrawTunnels(painter, ChordLayeredColumn, Tunnels.StraightLayered, Tunnels.FastestLayered, radius);
@@ -165,8 +136,5 @@ QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, Q
 
 QList<QRgb> ChordBackgroundColours()
 {
-    QList<QRgb> colours{qRgb(255, 255, 255), UniformPlanet.rgb()};
-    for (const QColor& layer : LayerColours)
-        colours << layer.rgb();
-    return colours;
+    return PlanetBackgroundColours();
 }

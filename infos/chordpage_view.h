@@ -6,6 +6,8 @@
 // pole and the far end the angle between them clockwise from it, so that at
 // 180 degrees the view is the fall page's.
 
+#include "infos/fallpage_graphs.h"
+#include "infos/page_controls.h"
 #include "physics/tunnel_path.h"
 
 #include <QColor>
@@ -27,13 +29,14 @@ inline constexpr int ChordLayeredColumn = 226;
 // of the planets' names.
 inline constexpr int ChordLayerNameColumn = 276;
 inline constexpr int ChordCaptionRow = 90;
+// The layers' names' rows, in LayerCaptions' order; each name's leader line
+// ends at its row.
+inline constexpr TLayerRows ChordLayerNameRows{0, 18, 38, 58};
 
-// The curves' colours (the fall page's: vermilion and blue differ in
-// lightness and along the blue-yellow axis that protanopes and deuteranopes
-// keep) and the balls' and marks' black.
-inline constexpr QRgb ChordUniformColour = qRgb(213, 94, 0);
-inline constexpr QRgb ChordLayeredColour = qRgb(0, 114, 178);
-inline constexpr QRgb ChordBallColour = qRgb(0, 0, 0);
+// The curves' colours and the balls' and marks' black: the fall page's.
+inline constexpr QRgb ChordUniformColour = UniformCurveColour;
+inline constexpr QRgb ChordLayeredColour = LayeredCurveColour;
+inline constexpr QRgb ChordBallColour = BallColour;
 
 // A point of the tunnel's plane (the planet's centre at the origin, the
 // tunnel's middle on +Y, the start end at X < 0; m) in the view picture's
@@ -46,8 +49,9 @@ QPointF ChordViewPoint(int Column, double Degrees, phys::TTunnelPoint Point, dou
 QPointF ChordFarEnd(int Column, double Degrees);
 int ChordAngleAt(int Column, QPointF Point);
 
-// Both planets with both tunnels and their ends.
-QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption);
+// Both planets with both tunnels and their ends, the layers' leader lines
+// ending NameMiddle pixels below their names' rows.
+QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption, int NameMiddle);
 
 // The colours a ball can lie over: the tunnels, the planets and the layers.
 QList<QRgb> ChordBackgroundColours();

@@ -3,8 +3,8 @@
 
 #include "infos/fallpage_graphs.h"
 #include "infos/page_controls.h"
+#include "infos/planet_picture.h"
 #include "infos/resource_text.h"
-#include "physics/earth_layers.h"
 #include "physics/gravity_field.h"
 #include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
@@ -42,8 +42,6 @@ constexpr int TunnelWidth = 5;
 constexpr int BallSize = 9;
 constexpr int CaptionRow = 76;
 constexpr int StateRow = 89;
-// The crust, 33 km of 6370, drawn this thick to be seen.
-constexpr double CrustPixels = 3;
 // Where the layers' names begin, right of the layered planet.
 constexpr int LayerNameColumn = 270;
 
@@ -55,32 +53,22 @@ constexpr QRect GravityBounds(183, 369, 170, 96);
 constexpr double GreatestGravity = 12; // m/s^2, the g(r) graph's top
 constexpr double MinuteSeconds = 60;
 
-const QColor UniformPlanet(196, 160, 110);
-// From the surface inwards.
-const QColor LayerColours[] = {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60),
-                               QColor(250, 220, 90)};
+// The layers' names' rows, in LayerCaptions' order; each name's leader line
+// ends at its row.
+constexpr TLayerRows LayerNameRows{0, 16, 33, 50};
 
-// A layer's name, and the point of the layer its leader line starts from:
-// the fraction of the radius and the angle above the horizontal.
-struct TLayerName {
-    const char* Name;
-    const char* Caption;
+// The point of a layer its leader line starts from: the fraction of the
+// radius and the angle above the horizontal; in LayerCaptions' order.
+struct TLeader {
     double Fraction;
     double Degrees;
-    int Row;
 };
+const TLeader Leaders[] = {{0.985, 50}, {0.75, 25}, {0.4, -5}, {0.18, -35}};
+static_assert(std::size(Leaders) == std::size(LayerNameRows));
 
-// As the density graph names them.
-const TLayerName LayerNames[] = {
-    {"LabelCrust", "Кора", 0.985, 50, 0},
-    {"LabelMantle", "Мантия", 0.75, 25, 16},
-    {"LabelCore", "Ядро", 0.4, -5, 33},
-    {"LabelInnerCore", "Внутр. ядро", 0.18, -35, 50},
-};
-
-QPointF LayerPoint(const TLayerName& Layer)
+QPointF LayerPoint(const TLeader& Layer)
 {
-    const double angle = Layer.Degrees * 3.14159265358979 / 180;
+    const double angle = Layer.Degrees * std::numbers::pi / 180;
     const double r = Layer.Fraction * PlanetRadius;
     return {LayeredColumn + 0.5 + r * std::cos(angle), PlanetRow + 0.5 - r * std::sin(angle)};
 }
@@ -111,18 +99,15 @@ void CentreUnder(tk::TLabel* Label, int Column, int Row)
     Label->move(ViewBounds.left() + left, ViewBounds.top() + Row);
 }
 
-// A planet with its tunnel from pole to pole; Shells from the surface inwards,
-// as their inner radii in pixels with their colours.
-void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>>& Shells)
+QPointF Centre(int Column)
 {
-    Painter.setPen(Qt::black);
-    double r = PlanetRadius;
-    for (const auto& [inner, colour] : Shells) {
-        Painter.setBrush(colour);
-        Painter.drawEllipse(QPointF(Column + 0.5, PlanetRow + 0.5), r, r);
-        r = inner;
-        Painter.setPen(Qt::NoPen);
-    }
+    return {Column + 0.5, PlanetRow + 0.5};
+}
+
+// A planet's tunnel from pole to pole.
+void DrawTunnel(QPainter& Painter, int Column)
+{
+    Painter.setPen(Qt::NoPen);
     Painter.setBrush(Qt::white);
     Painter.drawRect(Column - TunnelWidth / 2, PlanetRow - PlanetRadius, TunnelWidth, 2 * PlanetRadius + 1);
 }
@@ -131,15 +116,8 @@ void DrawPlanet(QPainter& Painter, int Column, const QList<QPair<double, QColor>
 void DrawLeaders(QPainter& Painter, int NameRow)
 {
     Painter.setPen(QPen(Qt::black, 1));
-    for (const TLayerName& layer : LayerNames)
-        Painter.drawLine(LayerPoint(layer), QPointF(LayerNameColumn - 2, layer.Row + NameRow));
-}
-
-// A short line of a curve's colour left of its planet's name: the view
-// tells which colour is which planet, as the legend does.
-void DrawSwatch(QPainter& Painter, const QRect& Caption, QRgb Colour)
-{
-    Painter.fillRect(QRect(Caption.left() - 18, Caption.center().y() - 1, 14, 2), QColor(Colour));
+    for (std::size_t i = 0; i < std::size(Leaders); ++i)
+        Painter.drawLine(LayerPoint(Leaders[i]), QPointF(LayerNameColumn - 2, LayerNameRows[i] + NameRow));
 }
 
 QImage PlanetsPicture(const tk::TLabel* Uniform, const tk::TLabel* Layered, int NameRow)
@@ -148,14 +126,10 @@ QImage PlanetsPicture(const tk::TLabel* Uniform, const tk::TLabel* Layered, int 
     picture.fill(tk::ToQColor(tk::clBtnFace));
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double radius = EarthRadiusM();
-    const auto pixels = [radius](double Depth) { return (radius - Depth) / radius * PlanetRadius; };
-    DrawPlanet(painter, UniformColumn, {{0, UniformPlanet}});
-    DrawPlanet(painter, LayeredColumn,
-               {{PlanetRadius - CrustPixels, LayerColours[0]},
-                {pixels(phys::MantleBottom), LayerColours[1]},
-                {pixels(phys::OuterCoreBottom), LayerColours[2]},
-                {0, LayerColours[3]}});
+    DrawUniformPlanet(painter, Centre(UniformColumn), PlanetRadius);
+    DrawTunnel(painter, UniformColumn);
+    DrawLayeredPlanet(painter, Centre(LayeredColumn), PlanetRadius, EarthRadiusM());
+    DrawTunnel(painter, LayeredColumn);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPoint origin = ViewBounds.topLeft();
     DrawSwatch(painter, Uniform->geometry().translated(-origin), UniformCurveColour);
@@ -190,25 +164,13 @@ QList<TTableGravity> AccelerationTable()
     return table;
 }
 
-QList<QRgb> PlanetBackgroundColours()
-{
-    QList<QRgb> colours{qRgb(255, 255, 255), UniformPlanet.rgb()};
-    for (const QColor& layer : LayerColours)
-        colours << layer.rgb();
-    return colours;
-}
-
 TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body)
     : QObject(Page)
     , FPage(Page)
     , FBody(Body)
+    , FStatePace(Page, StateInterval, [this] { ShowState(); })
 {
     Page->installEventFilter(this);
-    FStateTimer.setSingleShot(true);
-    connect(&FStateTimer, &QTimer::timeout, this, [this] {
-        if (FPage->isVisible())
-            ShowState();
-    });
 }
 
 TFallPage::~TFallPage() = default;
@@ -237,13 +199,7 @@ void TFallPage::Build()
 {
     FAccelerationRows = AccelerationTable();
     BuildView();
-    RichEditFall = new tk::TRichEdit(FPage);
-    RichEditFall->setObjectName(QStringLiteral("RichEditFall"));
-    RichEditFall->SetBounds(TextBounds.left(), TextBounds.top(), TextBounds.width(), TextBounds.height());
-    RichEditFall->setAccessibleName(FPage->accessibleName());
-    RichEditFall->SetReadOnly(true);
-    RichEditFall->SetColor(tk::clBtnFace);
-    RichEditFall->SetWordWrap(true);
+    RichEditFall = NewReadOnlyTextBox(FPage, "RichEditFall", TextBounds);
     // Narrower than the box's default: the table has four columns.
     RichEditFall->setTabStopDistance(FallTabStop);
     BuildGraphs();
@@ -276,12 +232,8 @@ void TFallPage::BuildView()
 
 void TFallPage::BuildLayerNames()
 {
-    tk::TLabel** labels[] = {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore};
-    for (std::size_t i = 0; i < std::size(LayerNames); ++i) {
-        const TLayerName& layer = LayerNames[i];
-        *labels[i] = NewLayerName(FPage, layer.Name, layer.Caption,
-                                  {ViewBounds.left() + LayerNameColumn, ViewBounds.top() + layer.Row});
-    }
+    NewLayerNames(FPage, ViewBounds.topLeft() + QPoint(LayerNameColumn, 0), LayerNameRows,
+                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TFallPage::BuildGraphs()
@@ -308,15 +260,18 @@ void TFallPage::BuildGraphs()
 
 void TFallPage::Follow()
 {
-    if (!FFalls || FFalls->StartHeight != FBody.MaxY()) {
+    const bool newStart = !FFalls || FFalls->StartHeight != FBody.MaxY();
+    if (newStart) {
         FFalls = std::make_unique<TFallPair>(FBody.MaxY());
         ShowFalls();
-        // A new start shows its state at once.
-        FStateShown.invalidate();
     }
     PlaceBalls(FBody.Time());
     PlaceNowMark(FBody.Time());
-    ShowStateSoon();
+    // A new start shows its state at once.
+    if (newStart)
+        FStatePace.Now();
+    else
+        FStatePace.Soon();
 }
 
 void TFallPage::ShowFalls()
@@ -377,20 +332,8 @@ void TFallPage::PlaceNowMark(double Time)
     ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
 }
 
-void TFallPage::ShowStateSoon()
-{
-    if (!FStateShown.isValid() || FStateShown.elapsed() >= StateInterval) {
-        FStateTimer.stop();
-        ShowState();
-    } else if (!FStateTimer.isActive()) {
-        // The last move before a pause shows, once the interval is over.
-        FStateTimer.start(int(StateInterval - FStateShown.elapsed()));
-    }
-}
-
 void TFallPage::ShowState()
 {
-    FStateShown.start();
     const double time = FBody.Time();
     const double start = FFalls->StartHeight;
     const phys::TMotionState uniform = FFalls->Uniform.At(time);

@@ -9,12 +9,12 @@
 // hidden the main window's ticks cost it nothing.
 
 #include "infos/fallpage_text.h"
+#include "infos/page_controls.h"
+#include "infos/planet_picture.h"
 #include "plot/fob.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
@@ -39,10 +39,6 @@ struct TTableGravity {
 // The rows of the acceleration table, as shipped with the program.
 QList<TTableGravity> AccelerationTable();
 
-// The colours a ball can lie over: the tunnel, the uniform planet, the
-// layered Earth's layers.
-QList<QRgb> PlanetBackgroundColours();
-
 class TFallPage : public QObject {
     Q_OBJECT
 
@@ -53,7 +49,8 @@ public:
     ~TFallPage() override;
 
     // A ball's state text changes at most this often (ms of wall time), so
-    // that a screen reader is not flooded; the last state always shows.
+    // that its numbers stay readable and are not formatted on every tick;
+    // the last state always shows.
     static constexpr int StateInterval = 250;
 
     // The components, created when the page is first shown.
@@ -96,8 +93,6 @@ private:
     void DrawGravityGraph();
     void PlaceBalls(double Time);
     void PlaceNowMark(double Time);
-    // The balls' state texts now, or as soon as StateInterval allows.
-    void ShowStateSoon();
     void ShowState();
 
     tk::TTabSheet* FPage;
@@ -107,6 +102,6 @@ private:
     // fails the build whole and the next showing tries it again.
     QList<TTableGravity> FAccelerationRows;
     TFob FMotionPlot;
-    QElapsedTimer FStateShown;
-    QTimer FStateTimer;
+    // The balls' state texts, at most once a StateInterval.
+    TPacedShow FStatePace;
 };

@@ -72,7 +72,6 @@ void DrawCurves(const TFallGraph& Graph, QImage& Picture)
     for (const TFallCurve& curve : Graph.Curves) {
         TFob fob = Graph.Range;
         fob.Func = curve.Func;
-        fob.Title.clear();
         DrawFobCurve(fob, &dots);
         const QImage& plotted = dots.Picture();
         for (int y = 0; y < H; ++y)
@@ -86,39 +85,12 @@ void DrawCurves(const TFallGraph& Graph, QImage& Picture)
     }
 }
 
-void DrawAxisNames(const TFallGraph& Graph, tk::TImage* Picture)
-{
-    tk::TCanvas& canvas = *Picture->Canvas();
-    const int W = Picture->Width();
-    const int H = Picture->Height();
-    canvas.Font().SetColor(TextBlack);
-    canvas.Brush().SetColor(tk::clWhite);
-    canvas.TextOut((W - canvas.TextWidth(Graph.ValueName)) / 2, 0, Graph.ValueName);
-    // A line above the argument's labels, at the right.
-    const int lineHeight = -canvas.Font().Height() + 2;
-    canvas.TextOut(W - 2 - canvas.TextWidth(Graph.ArgumentName), H + canvas.Font().Height() - 1 - lineHeight,
-                   Graph.ArgumentName);
-}
-
 } // namespace
-
-QList<QRgb> GraphBackgroundColours()
-{
-    return {White, qRgb(128, 128, 128), qRgb(192, 192, 192)};
-}
 
 void DrawFallGraph(const TFallGraph& Graph, tk::TImage* Picture)
 {
-    QImage blank(Picture->size(), QImage::Format_RGB32);
-    blank.fill(White);
-    Picture->SetPicture(blank);
-    DrawFobScaleLines(Graph.Range, Picture, Graph.Argument, Graph.Value);
-    QImage picture = Picture->Picture();
-    DrawCurves(Graph, picture);
-    Picture->SetPicture(picture);
-    // The numbers and names over the curves, which would hide their digits.
-    DrawFobScaleLabels(Graph.Range, Picture, Graph.Argument, Graph.Value);
-    DrawAxisNames(Graph, Picture);
+    DrawPageGraph(Graph.Range, Graph.Argument, Graph.Value, Graph.ArgumentName, Graph.ValueName,
+                  [&Graph](QImage& Curves) { DrawCurves(Graph, Curves); }, Picture);
 }
 
 TLengthScale MotionScale(double StartHeight)

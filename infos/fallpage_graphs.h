@@ -5,6 +5,7 @@
 // line is which. Also the page's colours, chosen so that readers who cannot
 // tell red from green still tell every line and mark apart.
 
+#include "infos/page_graph.h"
 #include "plot/fob.h"
 #include "plot/fobscale.h"
 
@@ -24,8 +25,6 @@ inline constexpr QRgb LayeredCurveColour = qRgb(0, 114, 178);
 // tunnel and the graph's grid alike.
 inline constexpr QRgb BallColour = qRgb(0, 0, 0);
 inline constexpr QRgb MarkColour = qRgb(0, 0, 0);
-// What lies behind the time mark: the graph's white, its grid's grey and silver.
-QList<QRgb> GraphBackgroundColours();
 
 // One curve of a graph.
 struct TFallCurve {
@@ -36,7 +35,7 @@ struct TFallCurve {
 // A graph: its ranges and scale steps, its axes' names with their units,
 // its curves in the order drawn (the last on top).
 struct TFallGraph {
-    TFob Range;
+    TFob Range; // untitled: a title would be drawn as a curve
     TFobAxis Argument;
     TFobAxis Value;
     QString ArgumentName;
@@ -44,10 +43,9 @@ struct TFallGraph {
     QList<TFallCurve> Curves;
 };
 
-// The scale and the curves in one picture, the curves over the scale's
-// lines, its numbers and the axes' names over all: the time mark moving over the graph repaints
-// that picture alone. The first column shows where each curve starts (the
-// plot itself gives 0 at the end of its range).
+// The scale and the curves in one picture (infos/page_graph.h). The first
+// column shows where each curve starts (the plot itself gives 0 at the end
+// of its range).
 void DrawFallGraph(const TFallGraph& Graph, tk::TImage* Picture);
 
 // The range of y(t) from a start at StartHeight metres from the centre: a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/fallpage_text.h"
 
+#include "infos/page_text.h"
 #include "physics/earth_layers.h"
 #include "physics/gravity_field.h"
 #include "physics/planet_data.h"
@@ -43,28 +44,12 @@ std::optional<phys::TConstantGravityFall> ConstantFallFrom(double StartHeight)
     return phys::TConstantGravityFall(EarthRadiusM(), LayeredSurfaceGravity());
 }
 
-// The tabs that take text ending at the pixel From on to the tab stop To;
-// at least one.
-QString TabsTo(int From, int To)
-{
-    return QString(std::max(1, To / FallTabStop - From / FallTabStop), QLatin1Char('\t'));
-}
-
 // One row of the table: a name, then the three falls' values.
 QString TableRow(const QString& Name, const QStringList& Values, const QFontMetrics& Metrics)
 {
-    QString row = Name;
-    int end = Metrics.horizontalAdvance(Name);
-    for (const auto& [value, column] : {std::pair{Values[0], UniformTextColumn},
-                                        std::pair{Values[1], LayeredTextColumn},
-                                        std::pair{Values[2], ConstantTextColumn}}) {
-        row += TabsTo(end, column) + value;
-        end = column + Metrics.horizontalAdvance(value);
-    }
-    return row;
+    static constexpr int Columns[] = {UniformTextColumn, LayeredTextColumn, ConstantTextColumn};
+    return TabbedRow(Name, Values, Columns, FallTabStop, Metrics);
 }
-
-QString Minutes(double Seconds) { return tk::FloatToStrFixed(Seconds / 60, 2); }
 
 // Thousands grouped with the locale's separator: "17 000".
 QString Grouped(std::int64_t Value)
@@ -98,12 +83,12 @@ QStringList FallTable(const TFallPair& Falls, const QFontMetrics& Metrics)
         TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), QStringLiteral("Пост. g")},
                  Metrics),
         TableRow(QStringLiteral("Пролёт, мин"),
-                 {Minutes(u.TransitTime()), Minutes(l.TransitTime()),
-                  ConstantValue(Falls, [](const auto& c) { return Minutes(c.TransitTime()); })},
+                 {MinutesText(u.TransitTime()), MinutesText(l.TransitTime()),
+                  ConstantValue(Falls, [](const auto& c) { return MinutesText(c.TransitTime()); })},
                  Metrics),
         TableRow(QStringLiteral("Период, мин"),
-                 {Minutes(u.Period()), Minutes(l.Period()),
-                  ConstantValue(Falls, [](const auto& c) { return Minutes(c.Period()); })},
+                 {MinutesText(u.Period()), MinutesText(l.Period()),
+                  ConstantValue(Falls, [](const auto& c) { return MinutesText(c.Period()); })},
                  Metrics),
         TableRow(QStringLiteral("Скорость в центре, ") + speed.Name,
                  {speedText(u.TopSpeed()), speedText(l.TopSpeed()),
@@ -137,7 +122,7 @@ QString Explanation(double StartHeight)
     return QStringLiteral("     Шар не выходит из внутреннего ядра, а его плотность - около %1 кг/м³ "
                           "против %2 у однородной планеты; при малом размахе период стремится к %3 мин.")
         .arg(Grouped(tk::Round(CentralDensity() / 1000) * 1000), tk::IntToStr(tk::Round(UniformPhysicalDensity())),
-             Minutes(SmallSwingPeriod()));
+             MinutesText(SmallSwingPeriod()));
 }
 
 QString ConstantNote(const TFallPair& Falls)

@@ -4,6 +4,7 @@
 #include "infos/chordpage.h"
 #include "infos/density.h"
 #include "infos/fallpage.h"
+#include "infos/page_controls.h"
 #include "infos/resource_text.h"
 #include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
@@ -42,16 +43,6 @@ tk::TTabSheet* NewPage(const char* Name, const QString& Caption)
     return page;
 }
 
-tk::TImage* NewImage(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
-                     const QString& SpokenName)
-{
-    auto* image = new tk::TImage(Page);
-    image->setObjectName(QLatin1String(Name));
-    image->SetBounds(Left, Top, Width, Height);
-    image->setAccessibleName(SpokenName);
-    return image;
-}
-
 // A hollow rectangle: only its one-pixel black outline shows.
 tk::TShape* NewFrame(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
                      const QString& SpokenName)
@@ -78,41 +69,23 @@ const TLayerLabel LayerLabels[] = {
     {"Label4", "Внутр. ядро", QRect(16, 56, 65, 13)},
 };
 
-// The layer names over the graph: italic, transparent, so the graph shows
-// around the letters. The stored height of one pixel cannot be read, so they
-// keep the window's own 13-pixel line.
-tk::TLabel* NewLayerLabel(QWidget* Page, const TLayerLabel& Design)
+// The layer names over the graph. The stored height of one pixel cannot be
+// read, so they keep the window's own 13-pixel line.
+tk::TLabel* NewGraphLayerLabel(QWidget* Page, const TLayerLabel& Design)
 {
-    auto* label = new tk::TLabel(Page);
-    label->setObjectName(QLatin1String(Design.Name));
+    tk::TLabel* label = NewLayerLabel(Page, Design.Name, Design.Caption);
     label->SetAutoSize(false);
-    label->SetCaption(QString::fromUtf8(Design.Caption));
     label->setGeometry(Design.Bounds);
-    label->setAutoFillBackground(false);
-    label->setFont(tk::ItalicOf(Page->font()));
     return label;
 }
 
 // Every text page's box, and the explanation under the graph, are as wide.
 constexpr int TextBoxWidth = 345;
 
-tk::TRichEdit* NewTextBox(QWidget* Page, const char* Name, int Left, int Top, int Width, int Height,
-                          const QString& SpokenName)
-{
-    auto* box = new tk::TRichEdit(Page);
-    box->setObjectName(QLatin1String(Name));
-    box->SetBounds(Left, Top, Width, Height);
-    box->setAccessibleName(SpokenName);
-    return box;
-}
-
-// A text page's box: the whole page, read-only, on the button face, named
-// as its page is.
+// A text page's box: the whole page.
 tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& Text)
 {
-    tk::TRichEdit* box = NewTextBox(Page, Name, 8, 8, TextBoxWidth, 457, Page->accessibleName());
-    box->SetReadOnly(true);
-    box->SetColor(tk::clBtnFace);
+    tk::TRichEdit* box = NewReadOnlyTextBox(Page, Name, QRect(8, 8, TextBoxWidth, 457));
     box->SetLines(PageText(Text));
     return box;
 }
@@ -189,21 +162,21 @@ void TForm2::BuildPages(const phys::TTunnelOscillator& Body)
 
 void TForm2::BuildGraphPage()
 {
-    ixy = NewImage(TabSheet1, "ixy", 8, 8, 345, 361, QStringLiteral("Сетка графика плотности"));
-    ifun = NewImage(TabSheet1, "ifun", 8, 8, 345, 361,
+    ixy = NewPageImage(TabSheet1, "ixy", QRect(8, 8, 345, 361), QStringLiteral("Сетка графика плотности"));
+    ifun = NewPageImage(TabSheet1, "ifun", QRect(8, 8, 345, 361),
                     QStringLiteral("График плотности Земли от центра до поверхности"));
     ifun->SetTransparent(true);
-    ixy2 = NewImage(TabSheet1, "ixy2", 240, 32, 105, 193, QStringLiteral("Сетка фрагмента"));
-    ifun2 = NewImage(TabSheet1, "ifun2", 240, 32, 105, 193,
+    ixy2 = NewPageImage(TabSheet1, "ixy2", QRect(240, 32, 105, 193), QStringLiteral("Сетка фрагмента"));
+    ifun2 = NewPageImage(TabSheet1, "ifun2", QRect(240, 32, 105, 193),
                      QStringLiteral("Фрагмент графика у поверхности: кора в увеличении"));
     ifun2->SetTransparent(true);
     Shape1 = NewFrame(TabSheet1, "Shape1", 240, 32, 105, 193, QStringLiteral("Рамка фрагмента"));
     Shape2 = NewFrame(TabSheet1, "Shape2", 344, 280, 9, 49, QStringLiteral("Рамка увеличенного участка"));
     Shape3 = NewFrame(TabSheet1, "Shape3", 8, 8, 345, 361, QStringLiteral("Рамка графика"));
-    Label1 = NewLayerLabel(TabSheet1, LayerLabels[0]);
-    Label2 = NewLayerLabel(TabSheet1, LayerLabels[1]);
-    Label3 = NewLayerLabel(TabSheet1, LayerLabels[2]);
-    Label4 = NewLayerLabel(TabSheet1, LayerLabels[3]);
+    Label1 = NewGraphLayerLabel(TabSheet1, LayerLabels[0]);
+    Label2 = NewGraphLayerLabel(TabSheet1, LayerLabels[1]);
+    Label3 = NewGraphLayerLabel(TabSheet1, LayerLabels[2]);
+    Label4 = NewGraphLayerLabel(TabSheet1, LayerLabels[3]);
 }
 
 void TForm2::BuildTextPages()
@@ -212,7 +185,7 @@ void TForm2::BuildTextPages()
     RichEdit2 = NewTablePageBox(TabSheet3, "RichEdit2", QStringLiteral("temperature"));
     RichEdit3 = NewTablePageBox(TabSheet4, "RichEdit3", QStringLiteral("acceleration"));
     RichEdit4 = NewTablePageBox(TabSheet5, "RichEdit4", QStringLiteral("about"));
-    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", 8, 376, TextBoxWidth, 89, QStringLiteral("Пояснение к графику"));
+    RichEdit5 = NewTextBox(TabSheet1, "RichEdit5", QRect(8, 376, TextBoxWidth, 89), QStringLiteral("Пояснение к графику"));
     RichEdit5->SetParentColor(true);
     RichEdit5->SetLines(PageText(QStringLiteral("graph")));
 }

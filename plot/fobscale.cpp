@@ -12,9 +12,6 @@
 
 namespace {
 
-// As the 20-cell grid's.
-constexpr std::int32_t GridGray = 0x808080;
-constexpr std::int32_t GridSilver = 0xC0C0C0;
 constexpr std::int32_t LabelBlack = 0x000000;
 constexpr std::int32_t LabelWhite = 0xFFFFFF;
 // The gap between an argument label and its line.
@@ -38,7 +35,7 @@ void DrawColumns(const TFob& Fob, tk::TCanvas& Canvas, int W, int H, TFobAxis Ax
         const int column = tk::Round32((x - Fob.X0) * kx);
         const bool labelled = k % 2 == 0;
         if (!Labels) {
-            Canvas.Pen().SetColor(labelled ? GridGray : GridSilver);
+            Canvas.Pen().SetColor(labelled ? FobGridGray : FobGridSilver);
             Canvas.MoveTo(column, 0);
             Canvas.LineTo(column, H);
         } else if (labelled && column > 0) {
@@ -59,7 +56,7 @@ void DrawRows(const TFob& Fob, tk::TCanvas& Canvas, int W, int H, TFobAxis Axis,
         const int row = tk::Round32(H - (y - Fob.Y0) * ky);
         const bool labelled = k % 2 == 0;
         if (!Labels) {
-            Canvas.Pen().SetColor(labelled ? GridGray : GridSilver);
+            Canvas.Pen().SetColor(labelled ? FobGridGray : FobGridSilver);
             Canvas.MoveTo(0, row);
             Canvas.LineTo(W, row);
         } else if (labelled && row > 0) {
@@ -67,10 +64,6 @@ void DrawRows(const TFob& Fob, tk::TCanvas& Canvas, int W, int H, TFobAxis Axis,
         }
     }
 }
-
-} // namespace
-
-namespace {
 
 void DrawScalePart(const TFob& Fob, tk::TImage* Picture, TFobAxis Argument, TFobAxis Value, bool Labels)
 {

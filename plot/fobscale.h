@@ -8,9 +8,16 @@
 
 #include "plot/fob.h"
 
+#include <cstdint>
+
 namespace tk {
 class TImage;
 }
+
+// The lines' colours, as the 20-cell grid's: grey at the labelled steps,
+// silver at the half steps between.
+inline constexpr std::int32_t FobGridGray = 0x808080;
+inline constexpr std::int32_t FobGridSilver = 0xC0C0C0;
 
 // One axis of the scale: the step between labelled lines, in the plot's
 // units, and what the labels divide the values by (a unit: 60 for minutes).
