@@ -5,10 +5,10 @@
 # about it (tools/orca_speech_log.py): start, the presets while the body
 # moves, the information window paged through at "Нормально", the density
 # table read line by line, the arrows in a spin edit, P, A and T heard, the
-# stopwatch's report and the exit question, and flat review while the body
-# moves. Runs in a fresh Xvfb with a window manager and its own buses
-# (tests/desktop/x11-session.sh, a11y-session.sh); nothing is spoken aloud,
-# Orca's speech is taken from its debug output.
+# stopwatch's report, a start height entered, the exit question, and flat
+# review while the body moves. Runs in a fresh Xvfb with a window manager
+# and its own buses (tests/desktop/x11-session.sh, a11y-session.sh);
+# nothing is spoken aloud, Orca's speech is taken from its debug output.
 #
 #   tools/orca-log.sh [PROGRAM] [LOG]   (defaults: build/earth-tunnel, orca-speech.log)
 #
@@ -114,6 +114,8 @@ activate "$main"
 press p Tab Up Up Down
 # P, A and T with the focus left in the edit; the stopwatch's report.
 press p a t t Return
+# A new start height typed and entered: the restart heard.
+press Tab Tab ctrl+a 5 0 0 0 Return
 press x Escape x Return
 sleep 2
 
