@@ -13,7 +13,7 @@ void TGravityY::Step()
 
 phys::TMotionState TGravityY::Advance()
 {
-    phys::TTunnelOscillator next = FOscillator;
+    phys::TTunnelOscillator next = FBody.Oscillator();
     const phys::TMotionState state = next.Step(DeltaTime());
     // The shape's place for the new Y can fail too (a zero ScaleY, a row
     // beyond 32 bits); it is found before anything is written.
@@ -21,6 +21,13 @@ phys::TMotionState TGravityY::Advance()
     PlaceAtY(state.Y, top);
     SetVelocityY(state.V);
     SetAccelerationY(state.A);
-    FOscillator = next;
+    FBody.SetOscillator(next);
     return state;
+}
+
+void TGravityY::Change(void (phys::TTunnelOscillator::*Setter)(double), double Value)
+{
+    phys::TTunnelOscillator next = FBody.Oscillator();
+    (next.*Setter)(Value);
+    FBody.SetOscillator(next);
 }

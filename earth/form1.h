@@ -137,8 +137,9 @@ public:
     // The captions with the least room around them, with that room.
     static QList<tk::TTextRoom> TextRooms();
 
-    // The private state, readable for the tests.
-    bool Running() const { return FRunning; }
+    // The private state, readable for the tests. Whether the body runs is
+    // the body's own (GravityY1->Body()), which its views observe.
+    bool Running() const;
     bool StopwatchOn() const { return FStopwatchOn; }
     double StopwatchTime() const { return FStopwatchTime; }
     double StopwatchY() const { return FStopwatchY; }
@@ -176,7 +177,6 @@ private:
     bool QueryClose();
     void EndProgram();
 
-    bool FRunning = false;
     bool FStopwatchOn = false;
     double FStopwatchTime = 0.0;
     double FStopwatchY = 0.0;

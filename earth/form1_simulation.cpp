@@ -47,9 +47,14 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     UDTimeScale->SetPosition(int(tk::Round(GravityY1->DeltaTime())));
 }
 
+bool TForm1::Running() const
+{
+    return GravityY1->Body().Running();
+}
+
 void TForm1::Timer1Timer(QObject* /*Sender*/)
 {
-    if (!FRunning)
+    if (!Running())
         return;
     const phys::TMotionState state = GravityY1->Advance();
     Show(*this, TickViewOf(GravityY1->Oscillator().Amplitudes(), state, GravityY1->Time()));
@@ -58,8 +63,8 @@ void TForm1::Timer1Timer(QObject* /*Sender*/)
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
 {
-    FRunning = !FRunning;
-    BStart->SetCaption(FRunning ? QStringLiteral("Пауза") : QStringLiteral("Старт"));
+    GravityY1->Body().SetRunning(!Running());
+    BStart->SetCaption(Running() ? QStringLiteral("Пауза") : QStringLiteral("Старт"));
 }
 
 void TForm1::ARestartExecute(QObject* /*Sender*/)
@@ -69,7 +74,7 @@ void TForm1::ARestartExecute(QObject* /*Sender*/)
 
 void TForm1::Restart(const TRestartView& View)
 {
-    FRunning = false;
+    GravityY1->Body().SetRunning(false);
     BStart->SetCaption(QStringLiteral("Старт"));
     FStopwatchOn = false;
     BTimer->SetCaption(QStringLiteral("Таймер"));

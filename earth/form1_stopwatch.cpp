@@ -29,12 +29,12 @@ void TForm1::ATimerExecute(QObject* /*Sender*/)
         BTimer->SetCaption(QStringLiteral("Стоп"));
         FStopwatchTime = GravityY1->Time();
         FStopwatchY = GravityY1->Y();
-        if (!FRunning)
+        if (!Running())
             APauseExecute(qApp);
         return;
     }
     FStopwatchOn = false;
-    if (FRunning)
+    if (Running())
         APauseExecute(qApp);
     BTimer->SetCaption(QStringLiteral("Таймер"));
     FStopwatchTime = GravityY1->Time() - FStopwatchTime;
