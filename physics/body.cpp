@@ -43,18 +43,18 @@ void TBody::SetRunning(bool Value)
     Tell(&TBodyObserver::RunningChanged);
 }
 
-void TBody::Subscribe(TBodyObserver& Observer)
+void TBody::Subscribe(TBodyObserver& Observer) const
 {
     if (std::find(FObservers.begin(), FObservers.end(), &Observer) == FObservers.end())
         FObservers.push_back(&Observer);
 }
 
-void TBody::Unsubscribe(TBodyObserver& Observer)
+void TBody::Unsubscribe(TBodyObserver& Observer) const
 {
     std::erase(FObservers, &Observer);
 }
 
-void TBody::Tell(TNotice Notice)
+void TBody::Tell(TNotice Notice) const
 {
     // A copy, since an observer may subscribe or unsubscribe while told; one
     // unsubscribed meanwhile is not told.

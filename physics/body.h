@@ -54,17 +54,18 @@ public:
 
     // An observer stays subscribed until it unsubscribes (at the latest in
     // its destructor); subscribing twice counts once. Either may be called
-    // while the observers are being told.
-    void Subscribe(TBodyObserver& Observer);
-    void Unsubscribe(TBodyObserver& Observer);
+    // while the observers are being told. A view that only reads the body
+    // may subscribe to it: who listens is no part of the body's state.
+    void Subscribe(TBodyObserver& Observer) const;
+    void Unsubscribe(TBodyObserver& Observer) const;
 
 private:
     using TNotice = void (TBodyObserver::*)(const TBody&);
-    void Tell(TNotice Notice);
+    void Tell(TNotice Notice) const;
 
     TTunnelOscillator FOscillator;
     bool FRunning = false;
-    std::vector<TBodyObserver*> FObservers;
+    mutable std::vector<TBodyObserver*> FObservers;
 };
 
 } // namespace phys
