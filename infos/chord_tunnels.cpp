@@ -37,7 +37,6 @@ QString TableRow(const QString& Name, const QStringList& Cells, const QFontMetri
     return TabbedRow(Name, Cells, Columns, ChordTabStop, Metrics);
 }
 
-QString KmPerSecond(double Speed) { return tk::FloatToStrFixed(Speed / 1000, 2); }
 const QString None = QStringLiteral("-");
 
 } // namespace
@@ -88,47 +87,69 @@ double CurveAt(const std::vector<double>& Curve, double Degrees)
 
 QStringList ChordPageText(const TChordTunnels& t, const QFontMetrics& Metrics)
 {
+    const QString straightMinutes = MinutesText(t.StraightUniform.TransitTime());
+    // Each row of speeds in one unit, m/s where its slowest is below 1 km/s.
+    const auto speedRow = [&](const QString& Name, const auto& Uniform, const auto& Layered) {
+        const double slowest = std::min(Uniform.TopSpeed(), Layered.TopSpeed());
+        const TSpeedUnit unit = SpeedUnitFor(slowest);
+        const auto text = [&unit](double Speed) { return tk::FloatToStrFixed(Speed / unit.Divisor, unit.Decimals); };
+        return TableRow(Name + unit.Name, {text(Uniform.TopSpeed()), text(Layered.TopSpeed()), None}, Metrics);
+    };
     return {
-        QStringLiteral("     Концы тоннеля в %1° друг от друга: по поверхности %2 км, по прямому "
-                       "тоннелю %3 км, по быстрейшему %4 км.")
-            .arg(tk::IntToStr(t.Degrees), WholeKmText(t.StraightLayered.SurfaceDistance()),
-                 WholeKmText(t.StraightLayered.Length()), WholeKmText(t.FastestLayered.Length())),
-        QString(),
-        TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), QStringLiteral("g пост.")},
+        QStringLiteral("     Главное: в однородной планете любой прямой тоннель шар проходит за одно и то "
+                       "же время, %1 мин, а по быстрейшему, изогнутому, - быстрее. В слоистой Земле "
+                       "быстрее и длинные прямые тоннели.")
+            .arg(straightMinutes),
+        QStringLiteral("     Угол между концами с вершиной в центре Земли - %1°, по поверхности %2 км.")
+            .arg(tk::IntToStr(t.Degrees), WholeKmText(t.StraightLayered.SurfaceDistance())),
+        TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), ConstantColumnName()},
                  Metrics),
         TableRow(QStringLiteral("Прямой, мин"),
                  {MinutesText(t.StraightUniform.TransitTime()), MinutesText(t.StraightLayered.TransitTime()),
                   MinutesText(t.StraightConstant.TransitTime())},
                  Metrics),
+        TableRow(QStringLiteral("   длина, км"),
+                 {WholeKmText(t.StraightUniform.Length()), WholeKmText(t.StraightLayered.Length()),
+                  WholeKmText(t.StraightConstant.Length())},
+                 Metrics),
+        TableRow(QStringLiteral("   глубина, км"),
+                 {WholeKmText(t.StraightUniform.DeepestDepth()), WholeKmText(t.StraightLayered.DeepestDepth()),
+                  WholeKmText(t.StraightConstant.DeepestDepth())},
+                 Metrics),
+        speedRow(QStringLiteral("   скорость, "), t.StraightUniform, t.StraightLayered),
         TableRow(QStringLiteral("Быстрейший, мин"),
                  {MinutesText(t.FastestUniform.TransitTime()), MinutesText(t.FastestLayered.TransitTime()), None}, Metrics),
-        TableRow(QStringLiteral("Его глубина, км"),
+        TableRow(QStringLiteral("   длина, км"),
+                 {WholeKmText(t.FastestUniform.Length()), WholeKmText(t.FastestLayered.Length()), None}, Metrics),
+        TableRow(QStringLiteral("   глубина, км"),
                  {WholeKmText(t.FastestUniform.DeepestDepth()), WholeKmText(t.FastestLayered.DeepestDepth()), None},
                  Metrics),
-        TableRow(QStringLiteral("Скорость, км/с: прямой"),
-                 {KmPerSecond(t.StraightUniform.TopSpeed()), KmPerSecond(t.StraightLayered.TopSpeed()), None},
-                 Metrics),
-        TableRow(QStringLiteral("быстрейший"),
-                 {KmPerSecond(t.FastestUniform.TopSpeed()), KmPerSecond(t.FastestLayered.TopSpeed()), None},
-                 Metrics),
+        speedRow(QStringLiteral("   скорость, "), t.FastestUniform, t.FastestLayered),
         QString(),
         QStringLiteral("     В однородной планете притяжение вдоль прямого тоннеля растёт "
                        "пропорционально расстоянию от его середины, как сила пружины: шар "
                        "колеблется с тем же периодом, что и в тоннеле через центр, и проходит "
-                       "любой прямой тоннель, короткий или длинный, за те же 42 минуты."),
+                       "любой прямой тоннель, короткий или длинный, за те же %1 мин.")
+            .arg(straightMinutes),
         QStringLiteral("     В слоистой Земле притяжение в глубине не слабеет, а у ядра оно даже "
                        "больше, чем на поверхности: длинный тоннель уходит глубже, шар там "
-                       "разгоняется сильнее и приходит раньше. Так же и при постоянном "
-                       "притяжении (g поверхности на любой глубине)."),
+                       "разгоняется сильнее и приходит раньше. Короткий прямой тоннель идёт у "
+                       "самой поверхности, где g слоистой Земли %2 м/с², меньше, чем %3 м/с² у "
+                       "однородной планеты, и шар проходит его медленнее. При постоянном g (%2 м/с² "
+                       "на любой глубине) длинный тоннель тоже быстрее.")
+            .arg(tk::FloatToStrFixed(LayeredPull().SurfaceAcceleration(), 2),
+                 tk::FloatToStrFixed(UniformPull().SurfaceAcceleration(), 2)),
         QStringLiteral("     Быстрейший тоннель изогнут и уходит глубже прямого: шар сначала падает "
                        "почти отвесно и набирает скорость, а большую часть пути проходит в "
-                       "глубине, где он быстрее всего. В однородной планете это гипоциклоида."),
+                       "глубине, где он быстрее всего. В однородной планете это гипоциклоида - "
+                       "линия, которую чертит точка обода колеса, катящегося по поверхности планеты "
+                       "изнутри."),
         QStringLiteral("     Так рассчитал и А. Р. Клотц (A. R. Klotz, \"The gravity tunnel in a "
                        "non-uniform Earth\", Am. J. Phys. 83, 231 (2015)) для Земли из "
                        "сейсмических данных: прямые тоннели - от 42 минут для коротких до 38 для "
                        "диаметра, а быстрейший тоннель уходит глубже, чем в однородной планете, и "
                        "приходит раньше."),
-        QStringLiteral("     Вверху круглый шар идёт по прямому тоннелю, квадратный - по быстрейшему "
+        QStringLiteral("     Вверху кружок - шар в прямом тоннеле, квадратик - шар в быстрейшем "
                        "(с пунктиром); кольцо на дальнем конце можно тянуть мышью. Внизу - время из "
                        "конца в конец от угла между концами тоннеля; чёрная черта - выбранный угол."),
     };

@@ -243,16 +243,18 @@ void TFallPage::BuildGraphs()
     ifunMotion = NewPageImage(FPage, "ifunMotion", MotionBounds,
                           QStringLiteral("График y(t) за период: красно-оранжевая линия - однородная планета, "
                                          "синяя - слоистая Земля"));
-    ShapeNow = NewPageMark(FPage, "ShapeNow", tk::stRectangle, MarkColour,
-                       QStringLiteral("Момент времени на графике y(t)"));
+    ShapeNow = NewPageMark(FPage, "ShapeNow", tk::stEllipse, MarkColour,
+                       QStringLiteral("Шар однородной планеты на графике y(t)"));
+    ShapeLayeredNow = NewPageMark(FPage, "ShapeLayeredNow", tk::stEllipse, MarkColour,
+                              QStringLiteral("Шар слоистой Земли на графике y(t)"));
     ifunGravity = NewPageImage(FPage, "ifunGravity", GravityBounds,
                            QStringLiteral("График g(r) от центра до поверхности: красно-оранжевая линия - "
                                           "однородная планета, синяя - слоистая Земля, крестики - таблица "
                                           "ускорения"));
-    for (QWidget* cover : std::initializer_list<QWidget*>{ImageLegend, ifunMotion, ifunGravity, ShapeNow})
+    for (QWidget* cover : std::initializer_list<QWidget*>{ImageLegend, ifunMotion, ifunGravity, ShapeNow, ShapeLayeredNow})
         CoverWhatIsBeneath(cover);
     // The marks over the pictures.
-    for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeUniformBall, ShapeLayeredBall})
+    for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeLayeredNow, ShapeUniformBall, ShapeLayeredBall})
         control->raise();
     // g(r) is the same for every start height.
     DrawGravityGraph();
@@ -302,12 +304,10 @@ void TFallPage::DrawGravityGraph()
     DrawFallGraph({range, {2e6, 1e6}, {4, 1}, QStringLiteral("r, тыс. км"), QStringLiteral("g, м/с²"),
                    {{UniformG, UniformCurveColour}, {LayeredG, LayeredCurveColour}}},
                   ifunGravity);
-    const int H = ifunGravity->Height();
-    const double kx = FobScaleX(range, ifunGravity->Width());
-    const double ky = FobScaleY(range, H);
-    for (const TTableGravity& row : FAccelerationRows)
-        DrawCross(*ifunGravity->Canvas(), tk::Round32((EarthRadiusM() - row.Depth) * kx),
-                  tk::Round32(H - row.Acceleration * ky), H);
+    for (const TTableGravity& row : FAccelerationRows) {
+        const QPoint at = FallGraphPoint(range, ifunGravity->size(), EarthRadiusM() - row.Depth, row.Acceleration);
+        DrawCross(*ifunGravity->Canvas(), at.x(), at.y(), ifunGravity->Height());
+    }
 }
 
 // Each ball on its tunnel, at its fall's position at the model time.
@@ -324,12 +324,14 @@ void TFallPage::PlaceBalls(double Time)
 
 void TFallPage::PlaceNowMark(double Time)
 {
-    const double period = FFalls->Uniform.Period();
-    const double phase = std::fmod(Time, period);
-    // The period's end is the next period's start, within the graph.
-    const int column = std::min(tk::Round32(phase * FobScaleX(FMotionPlot, MotionBounds.width())),
-                                MotionBounds.width() - 1);
-    ShapeNow->SetBounds(MotionBounds.left() + column, MotionBounds.top(), 1, MotionBounds.height());
+    const double unit = MotionScale(FFalls->StartHeight).Unit;
+    const auto place = [&](tk::TShape* Mark, double Period, double Y) {
+        const QPoint at = NowMarkPoint(FMotionPlot, MotionBounds.size(), Period, Time, Y / unit);
+        Mark->SetBounds(MotionBounds.left() + at.x() - NowMarkSize / 2, MotionBounds.top() + at.y() - NowMarkSize / 2,
+                        NowMarkSize, NowMarkSize);
+    };
+    place(ShapeNow, FFalls->Uniform.Period(), FFalls->Uniform.At(Time).Y);
+    place(ShapeLayeredNow, FFalls->Layered.Period(), FFalls->Layered.At(Time).Y);
 }
 
 void TFallPage::ShowState()
@@ -345,13 +347,17 @@ void TFallPage::ShowState()
         Label->SetCaption(BallStateText(Now, Top));
         CentreUnder(Label, Column, StateRow);
     };
-    show(LabelUniformState, UniformColumn,
-         {std::abs(uniform.Y), std::abs(uniform.V), UniformG(std::abs(uniform.Y))}, uniformTop);
-    show(LabelLayeredState, LayeredColumn,
-         {std::abs(layered.Y), std::abs(layered.V), LayeredG(layered.Y)}, layeredTop);
+    // The main window's signs: y up, the pull towards the centre.
+    const auto pull = [](double Y, double G) { return Y > 0 ? -G : Y < 0 ? G : 0.0; };
+    show(LabelUniformState, UniformColumn, {uniform.Y, uniform.V, pull(uniform.Y, UniformG(std::abs(uniform.Y)))},
+         uniformTop);
+    show(LabelLayeredState, LayeredColumn, {layered.Y, layered.V, pull(layered.Y, LayeredG(std::abs(layered.Y)))},
+         layeredTop);
     ShapeUniformBall->setAccessibleDescription(BallDistanceText(std::abs(uniform.Y), start)
                                                + QStringLiteral(" от центра"));
     ShapeLayeredBall->setAccessibleDescription(BallDistanceText(std::abs(layered.Y), layeredStart)
                                                + QStringLiteral(" от центра"));
-    ShapeNow->setAccessibleDescription(QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(time / 60))));
+    const QString minutes = QStringLiteral("%1 мин").arg(tk::IntToStr(tk::Round(time / 60)));
+    ShapeNow->setAccessibleDescription(minutes);
+    ShapeLayeredNow->setAccessibleDescription(minutes);
 }

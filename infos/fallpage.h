@@ -68,7 +68,9 @@ public:
     tk::TRichEdit* RichEditFall = nullptr;
     tk::TImage* ImageLegend = nullptr;
     tk::TImage* ifunMotion = nullptr;
+    // Each ball's mark on its curve of y(t): the uniform one's, the layered one's.
     tk::TShape* ShapeNow = nullptr;
+    tk::TShape* ShapeLayeredNow = nullptr;
     tk::TImage* ifunGravity = nullptr;
 
     // The main window's body moved or restarted: while the page shows, it

@@ -3,14 +3,19 @@
 
 #include "infos/fallpage_text.h"
 #include "plot/fobdraw.h"
+#include "plot/foblabels.h"
+#include "toolkit/fonts.h"
 #include "toolkit/colors.h"
 #include "toolkit/image.h"
 #include "toolkit/rounding.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -60,8 +65,8 @@ double RoundTop(double Value)
     return 10 * decade;
 }
 
-// Each curve's dots over the picture, in its colour; the first column at
-// the curve's own start.
+// Each curve's dots over the picture of the frame, in its colour; the
+// first column at the curve's own start.
 void DrawCurves(const TFallGraph& Graph, QImage& Picture)
 {
     const int W = Picture.width();
@@ -85,12 +90,88 @@ void DrawCurves(const TFallGraph& Graph, QImage& Picture)
     }
 }
 
+// The multiples of Step from From to To: the first and the last.
+std::pair<long long, long long> Multiples(double From, double To, double Step)
+{
+    return {std::llround(std::ceil(From / Step - 1e-9)), std::llround(std::floor(To / Step + 1e-9))};
+}
+
+// The numbers on white: the argument's in the line under the frame, left
+// of their lines; the value's under their lines, at the inner ones alone, so
+// that none stands in the line kept for the names; in that line the value's
+// name at the left, the argument's at the right.
+void DrawLabels(const TFallGraph& Graph, tk::TImage* Picture, TGraphFrame Frame)
+{
+    tk::TCanvas& canvas = *Picture->Canvas();
+    canvas.Font().SetColor(TextBlack);
+    canvas.Brush().SetColor(tk::clWhite);
+    const TFob& range = Graph.Range;
+    const double kx = FobScaleX(range, Picture->Width());
+    const auto [firstColumn, lastColumn] = Multiples(range.X0, range.X1, Graph.Argument.Step);
+    for (long long k = firstColumn; k <= lastColumn; ++k) {
+        const double x = double(k) * Graph.Argument.Step;
+        const int column = tk::Round32((x - range.X0) * kx);
+        if (column <= 0)
+            continue;
+        const QString label = FobArgumentLabel(x / Graph.Argument.Divisor);
+        canvas.TextOut(column - 2 - canvas.TextWidth(label), Frame.Bottom, label);
+    }
+    const int h = Frame.Bottom - Frame.Top;
+    const double ky = FobScaleY(range, h);
+    const auto [firstRow, lastRow] = Multiples(range.Y0, range.Y1, Graph.Value.Step);
+    for (long long k = firstRow; k <= lastRow; ++k) {
+        const double y = double(k) * Graph.Value.Step;
+        const int row = Frame.Top + tk::Round32(h - (y - range.Y0) * ky);
+        if (row > Frame.Top && row < Frame.Bottom)
+            canvas.TextOut(1, row, FobValueLabel(y / Graph.Value.Divisor));
+    }
+    const int W = Picture->Width();
+    canvas.TextOut(1, 0, Graph.ValueName);
+    canvas.TextOut(W - 2 - canvas.TextWidth(Graph.ArgumentName), 0, Graph.ArgumentName);
+}
+
 } // namespace
+
+TGraphFrame FallGraphFrame(int Height)
+{
+    const int line = QFontMetrics(tk::TFont().QtFont()).height();
+    return {line, Height - line};
+}
+
+QPoint FallGraphPoint(const TFob& Range, QSize Size, double X, double Y)
+{
+    const TGraphFrame frame = FallGraphFrame(Size.height());
+    const int h = frame.Bottom - frame.Top;
+    return {tk::Round32((X - Range.X0) * FobScaleX(Range, Size.width())),
+            frame.Top + tk::Round32(h - (Y - Range.Y0) * FobScaleY(Range, h))};
+}
+
+QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y)
+{
+    const double phase = std::fmod(Time, Period);
+    const QPoint point = FallGraphPoint(Range, Size, Range.X0 + phase, Y);
+    // The period's end is the next period's start, within the graph.
+    return {std::clamp(point.x(), 0, Size.width() - 1), std::clamp(point.y(), 0, Size.height() - 1)};
+}
 
 void DrawFallGraph(const TFallGraph& Graph, tk::TImage* Picture)
 {
-    DrawPageGraph(Graph.Range, Graph.Argument, Graph.Value, Graph.ArgumentName, Graph.ValueName,
-                  [&Graph](QImage& Curves) { DrawCurves(Graph, Curves); }, Picture);
+    const TGraphFrame frame = FallGraphFrame(Picture->Height());
+    tk::TImage area;
+    area.resize(Picture->Width(), frame.Bottom - frame.Top);
+    QImage blank(area.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    area.SetPicture(blank);
+    DrawFobScaleLines(Graph.Range, &area, Graph.Argument, Graph.Value);
+    QImage curves = area.Picture();
+    DrawCurves(Graph, curves);
+    QImage picture(Picture->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, frame.Top, curves);
+    painter.end();
+    Picture->SetPicture(picture);
+    DrawLabels(Graph, Picture, frame);
 }
 
 TLengthScale MotionScale(double StartHeight)
@@ -106,7 +187,7 @@ TLengthScale MotionScale(double StartHeight)
 QString FallLegendText()
 {
     return QStringLiteral("Линии графиков: красно-оранжевая - однородная планета, синяя - слоистая Земля, "
-                          "чёрная черта - момент времени, крестики - таблица ускорения");
+                          "чёрная точка на каждой линии - её шар сейчас, крестики - таблица ускорения");
 }
 
 void DrawFallLegend(tk::TImage* Legend)
@@ -134,11 +215,13 @@ void DrawFallLegend(tk::TImage* Legend)
     word(QStringLiteral("однородная"));
     line(LayeredCurveColour);
     word(QStringLiteral("слоистая"));
-    canvas.Pen().SetColor(CanvasColour(MarkColour));
-    canvas.MoveTo(x + 1, 1);
-    canvas.LineTo(x + 1, H - 1);
-    x += 6;
-    word(QStringLiteral("сейчас"));
+    // The balls' marks: a dot as on the graph.
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (dx * dx + dy * dy <= 5)
+                canvas.SetPixels(x + 2 + dx, middle + dy, CanvasColour(MarkColour));
+    x += 8;
+    word(QStringLiteral("шар сейчас"));
     for (int d = -2; d <= 2; ++d) {
         canvas.SetPixels(x + 2 + d, middle + d, TextBlack);
         canvas.SetPixels(x + 2 + d, middle - d, TextBlack);

@@ -10,6 +10,8 @@
 #include "plot/fobscale.h"
 
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 #include <QList>
 #include <QString>
 
@@ -43,9 +45,24 @@ struct TFallGraph {
     QList<TFallCurve> Curves;
 };
 
-// The scale and the curves in one picture (infos/page_graph.h). The first
-// column shows where each curve starts (the plot itself gives 0 at the end
-// of its range).
+// Where a graph's curves are drawn: the rows Top..Bottom-1 of its picture.
+// A line of text above (the axes' names) and one below (the argument's
+// numbers) are kept free of them, so that no label hides a curve's turning
+// point.
+struct TGraphFrame {
+    int Top;
+    int Bottom;
+};
+TGraphFrame FallGraphFrame(int Height);
+
+// The pixel of the point (X, Y) of Range in a graph picture of Size.
+QPoint FallGraphPoint(const TFob& Range, QSize Size, double X, double Y);
+
+// The scale and the curves in one picture: the lines and the curves within
+// the frame, the value's numbers at its inner lines, the argument's in the
+// line below, the value's name at the top left, the argument's at the top
+// right. The first column shows where each curve starts (the plot
+// itself gives 0 at the end of its range).
 void DrawFallGraph(const TFallGraph& Graph, tk::TImage* Picture);
 
 // The range of y(t) from a start at StartHeight metres from the centre: a
@@ -57,6 +74,13 @@ struct TLengthScale {
     double Top;
 };
 TLengthScale MotionScale(double StartHeight);
+
+// Where a ball's mark stands on y(t): on its curve, at its own time within
+// its own period (the curves of the two falls repeat at different periods),
+// within the picture. Y in the graph's units.
+QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y);
+// The mark's size, pixels.
+inline constexpr int NowMarkSize = 5;
 
 // The legend line: each curve's colour, the mark and the table's crosses,
 // in words. Its text, as spoken.

@@ -80,7 +80,7 @@ QStringList FallTable(const TFallPair& Falls, const QFontMetrics& Metrics)
     };
     const double uniformSurfaceG = u.Omega() * u.Omega() * phys::EarthRadius;
     return {
-        TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), QStringLiteral("Пост. g")},
+        TableRow(QString(), {QStringLiteral("Однородная"), QStringLiteral("Слоистая"), ConstantColumnName()},
                  Metrics),
         TableRow(QStringLiteral("Пролёт, мин"),
                  {MinutesText(u.TransitTime()), MinutesText(l.TransitTime()),
@@ -120,7 +120,7 @@ QString Explanation(double StartHeight)
         return QStringLiteral("     Плотность Земли растёт к центру: ускорение в глубине почти "
                               "не убывает, и шар раньше долетает до точки напротив.");
     return QStringLiteral("     Шар не выходит из внутреннего ядра, а его плотность - около %1 кг/м³ "
-                          "против %2 у однородной планеты; при малом размахе период стремится к %3 мин.")
+                          "против %2 у однородной планеты; при малой амплитуде период стремится к %3 мин.")
         .arg(Grouped(tk::Round(CentralDensity() / 1000) * 1000), tk::IntToStr(tk::Round(UniformPhysicalDensity())),
              MinutesText(SmallSwingPeriod()));
 }
@@ -202,26 +202,17 @@ QString ThreeDigits(double Value, double Top, int MinDecimals)
     return tk::FloatToStrFixed(mantissa, 2) + QStringLiteral("E") + tk::IntToStr(exponent);
 }
 
-TSpeedUnit SpeedUnitFor(double TopSpeed)
-{
-    // Two decimals of km/s are three significant digits from 1 km/s up.
-    if (TopSpeed >= 1000)
-        return {1000, QStringLiteral("км/с"), 2};
-    return {1, QStringLiteral("м/с"), 0};
-}
-
 QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
 {
     QStringList lines{
-        QStringLiteral("     Шары отпущены без скорости с высоты %1.")
+        QStringLiteral("     Шары отпущены без начальной скорости в %1 от центра Земли: это амплитуда их "
+                       "качаний. Под планетами - смещение y (вверх от центра - плюс), скорость v и "
+                       "ускорение a, как в главном окне.")
             .arg(StartHeightText(Falls.StartHeight)),
     };
     lines += FallTable(Falls, Metrics);
     lines += {
         Explanation(Falls.StartHeight),
-        QStringLiteral("     Однородная планета хранит %1 кг/м³ с множителем 3/4; "
-                       "с физическим 4/3 это %2 кг/м³.")
-            .arg(tk::IntToStr(tk::Round(phys::UniformDensity)), tk::IntToStr(tk::Round(UniformPhysicalDensity()))),
         ConstantNote(Falls),
         QStringLiteral("     Настоящая Земля (сейсмическая модель): пролёт около 38 мин "
                        "(A. R. Klotz, Am. J. Phys. 83, 231, 2015)."),
@@ -236,10 +227,18 @@ QString BallDistanceText(double Distance, double Top)
     return ThreeDigits(Distance / metresPer, Top / metresPer) + (kilometres ? QStringLiteral(" км") : QStringLiteral(" м"));
 }
 
+QString SpeedText(double Speed, double TopSpeed)
+{
+    if (std::abs(Speed) >= 1000)
+        return tk::FloatToStrFixed(Speed / 1000, 2) + QStringLiteral(" км/с");
+    // Below 1 km/s in m/s: whole metres a second for a fast fall, three
+    // digits of its top speed for a slow one.
+    return ThreeDigits(Speed, std::min(TopSpeed, 999.0)) + QStringLiteral(" м/с");
+}
+
 QString BallStateText(const TBallState& Now, const TBallState& Top)
 {
-    const TSpeedUnit speed = SpeedUnitFor(Top.Speed);
-    return BallDistanceText(Now.Distance, Top.Distance) + QStringLiteral(" · ")
-           + ThreeDigits(Now.Speed / speed.Divisor, Top.Speed / speed.Divisor, speed.Decimals) + QLatin1Char(' ') + speed.Name
-           + QLatin1Char('\n') + ThreeDigits(Now.Gravity, Top.Gravity, 2) + QStringLiteral(" м/с²");
+    return QStringLiteral("y = ") + BallDistanceText(Now.Distance, Top.Distance) + QStringLiteral(", v = ")
+           + SpeedText(Now.Speed, Top.Speed) + QStringLiteral("\na = ") + ThreeDigits(Now.Gravity, Top.Gravity, 2)
+           + QStringLiteral(" м/с²");
 }

@@ -4,6 +4,7 @@
 // form at every start height, the table of the three falls, the explanation
 // that goes with the start height, and each ball's present state.
 
+#include "infos/page_text.h"
 #include "physics/constant_gravity_fall.h"
 #include "physics/layered_fall.h"
 #include "physics/uniform_fall.h"
@@ -57,21 +58,15 @@ QString ThreeDigits(double Value, double Top, int MinDecimals = 0);
 // 10^Exponent, also where it lies below the normal doubles.
 double PowerOfTen(int Exponent);
 
-// Speeds in km/s where that shows three significant digits, else in m/s.
-struct TSpeedUnit {
-    double Divisor;
-    QString Name;
-    int Decimals; // at the least
-};
-TSpeedUnit SpeedUnitFor(double TopSpeed);
-
 // The page's text: the start, the table of the falls in columns at the
 // box's tab stops for text of these metrics, then why they differ and the
 // facts to quote.
 QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics);
 
-// One ball at one moment, and its fall's greatest values, which set the
-// digits: distance from the centre (m), speed (m/s), pull (m/s^2).
+// One ball at one moment with the main window's signs: its displacement y
+// from the centre (m, up positive), velocity (m/s) and acceleration
+// (m/s^2); or, as its fall's greatest values, which set the digits, the
+// amplitude, the top speed and the pull at the start.
 struct TBallState {
     double Distance;
     double Speed;
@@ -79,5 +74,8 @@ struct TBallState {
 };
 // The distance from the centre in km from a start at 1 km up, else in m.
 QString BallDistanceText(double Distance, double Top);
-// Two lines: the distance and the speed, then the pull.
+// A speed in km/s from 1 km/s up, below it in m/s.
+QString SpeedText(double Speed, double TopSpeed);
+// Two lines, each quantity named: "y = 526 км, v = -7,87 км/с", then
+// "a = -0,81 м/с²".
 QString BallStateText(const TBallState& Now, const TBallState& Top);

@@ -29,3 +29,16 @@ QString WholeKmText(double Metres)
 {
     return tk::IntToStr(tk::Round(Metres / 1000));
 }
+
+QString ConstantColumnName()
+{
+    return QStringLiteral("Пост. g");
+}
+
+TSpeedUnit SpeedUnitFor(double Slowest)
+{
+    // Two decimals of km/s are three significant digits from 1 km/s up.
+    if (Slowest >= 1000)
+        return {1000, QStringLiteral("км/с"), 2};
+    return {1, QStringLiteral("м/с"), 0};
+}

@@ -18,3 +18,16 @@ QString TabbedRow(const QString& Name, const QStringList& Cells, std::span<const
 // Seconds as minutes with two decimals; metres as whole kilometres.
 QString MinutesText(double Seconds);
 QString WholeKmText(double Metres);
+
+// The column of the fall and of the straight tunnel under constant gravity
+// (the layered Earth's surface g everywhere), named alike on both pages.
+QString ConstantColumnName();
+
+// A row of speeds: in km/s with two decimals where its slowest is 1 km/s
+// or more, else in m/s.
+struct TSpeedUnit {
+    double Divisor;
+    QString Name;
+    int Decimals; // at the least
+};
+TSpeedUnit SpeedUnitFor(double Slowest);

@@ -184,11 +184,11 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
     // All 35 of the main window and its picture panel, which holds the
     // focus; the page control, its 6 pages, their 6 text boxes, 8 pictures,
     // 3 frames, 8 layer names (the density graph's and the fall page's), and
-    // the fall page's 2 balls, its time mark, its 2 planet names and their
+    // the fall page's 2 balls, their 2 marks on y(t), its 2 planet names and their
     // balls' 2 states; the chord page, its text box and the box's scroll
     // bar, 3 pictures, 4 balls and the angle mark, 7 labels, the angle's edit
     // and up-down.
-    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 3 + 4 + 1 + 1 + 1 + 3 + 5 + 7 + 2);
+    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 4 + 4 + 1 + 1 + 1 + 3 + 5 + 7 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
