@@ -205,9 +205,8 @@ QString ThreeDigits(double Value, double Top, int MinDecimals)
 QStringList FallPageText(const TFallPair& Falls, const QFontMetrics& Metrics)
 {
     QStringList lines{
-        QStringLiteral("     Шары отпущены без начальной скорости в %1 от центра Земли: это амплитуда их "
-                       "качаний. Под планетами - смещение y (вверх от центра - плюс), скорость v и "
-                       "ускорение a, как в главном окне.")
+        QStringLiteral("     Шары отпущены без начальной скорости в %1 от центра Земли (амплитуда). "
+                       "Под планетами их смещение y, скорость v и ускорение a, как в главном окне.")
             .arg(StartHeightText(Falls.StartHeight)),
     };
     lines += FallTable(Falls, Metrics);

@@ -18,10 +18,12 @@
 #include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/colors.h"
+#include "toolkit/fonts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
+#include "toolkit/rounding.h"
 #include "toolkit/shape.h"
 
 #include <QLocale>
@@ -103,6 +105,10 @@ double TimeOf(const QString& When, double HeightKm)
         return falls.Uniform.TransitTime();
     if (When == "uniform quarter")
         return falls.Uniform.Period() / 4;
+    if (When == "uniform half")
+        return falls.Uniform.Period() / 2;
+    if (When == "uniform three quarters")
+        return falls.Uniform.Period() * 3 / 4;
     return When.toDouble();
 }
 
@@ -164,10 +170,21 @@ bool IsCurveColour(QRgb Pixel)
     return opaque == UniformCurveColour || opaque == LayeredCurveColour;
 }
 
-// The row of the value V (in the plot's units) in a graph H pixels high from Y0 to Y1.
+// A line of the program's font: the graphs keep one free of curves at the
+// top, for the axes' names, and one at the bottom, for the argument's numbers.
+int TextLine()
+{
+    return QFontMetrics(tk::TFont().QtFont()).height();
+}
+
+// The row of the value V (in the plot's units) in a graph H pixels high
+// whose curves run from Y0 to Y1 between those lines.
 int RowOf(double V, double Y0, double Y1, int H)
 {
-    return qRound(H - (V - Y0) * H / (Y1 - Y0));
+    const int h = H - 2 * TextLine();
+    // Halves to even, as every picture of the program rounds.
+    const double ky = h / (Y1 - Y0);
+    return TextLine() + tk::Round32(h - (V - Y0) * ky);
 }
 
 } // namespace
@@ -298,7 +315,7 @@ private slots:
                 QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
         // Pole to pole from the surface: 42.22 min through the uniform planet.
         QVERIFY(LineStarting("Пролёт").contains(testing::Local("42.22")));
-        QVERIFY(!LineStarting("     Шары отпущены без скорости с высоты 6370 км.").isEmpty());
+        QVERIFY(!LineStarting("     Шары отпущены без начальной скорости в 6370 км от центра Земли").isEmpty());
         QVERIFY(Page()->RichEditFall->isReadOnly());
     }
 
@@ -403,9 +420,8 @@ private slots:
         // Each row's cross is black at its centre in the layered curve.
         const QImage& curve = Page()->ifunGravity->Picture();
         const double kx = curve.width() / 6371000.0;
-        const double ky = curve.height() / 12.0;
         for (const TTableGravity& row : table) {
-            const QPoint p(qRound((6371000.0 - row.Depth) * kx), qRound(curve.height() - row.Acceleration * ky));
+            const QPoint p(qRound((6371000.0 - row.Depth) * kx), RowOf(row.Acceleration, 0, 12, curve.height()));
             if (curve.rect().contains(p) && p != QPoint(0, curve.height() - 1))
                 QVERIFY2(qGray(curve.pixel(p)) == 0, qPrintable(QString::number(row.Depth)));
         }
@@ -443,8 +459,11 @@ private slots:
         OpenThePage();
         testing::Commit(f->EHeight, typed);
         const QString text = Page()->RichEditFall->Lines().join(QLatin1Char('\n'));
-        QCOMPARE(Page()->RichEditFall->Lines().first(),
-                 "     Шары отпущены без скорости с высоты " + shownHeight + ".");
+        QVERIFY2(Page()->RichEditFall->Lines().first().startsWith(
+                     "     Шары отпущены без начальной скорости в " + shownHeight + " от центра Земли"),
+                 qPrintable(Page()->RichEditFall->Lines().first()));
+        // The distance from the centre is no height above the surface.
+        QVERIFY(!text.contains("высот"));
         QVERIFY2(text.contains(why), qPrintable(text));
         const bool surface = why == "до другого полюса";
         // A ball that starts inside the Earth has no other pole to reach.
@@ -490,7 +509,7 @@ private slots:
         QCOMPARE(Cells("Ср. плотность"), (QStringList{"Ср. плотность, кг/м³", "5505", "5481", "-"}));
         QCOMPARE(Cells("Масса"), (QStringList{"Масса, 10²⁴ кг", testing::Local("5.96"), testing::Local("5.93"), "-"}));
         const QString text = Page()->RichEditFall->Lines().join(QLatin1Char(' '));
-        QVERIFY(text.contains("хранит 9786 кг/м³ с множителем 3/4; с физическим 4/3 это 5505 кг/м³."));
+        QVERIFY(!text.contains("множител"));
         QVERIFY(text.contains("пролёт около 38 мин (A. R. Klotz, Am. J. Phys. 83, 231, 2015)"));
         QVERIFY(text.contains("Пост. g - ускорение " + testing::Local("9.75") + " м/с² всюду к центру, пролёт 2·√(2R/g)."));
     }
@@ -525,7 +544,8 @@ private slots:
         const QFontMetrics metrics(tk::TFont().QtFont());
         // The value axis's name at the top, its half-way labels under their lines.
         const QString name = "y, " + unit;
-        QVERIFY(ShowsText(graph, {(graph.width() - metrics.horizontalAdvance(name)) / 2, 0}, name));
+        QVERIFY(ShowsText(graph, {1, 0}, name));
+        QVERIFY(ShowsText(graph, {graph.width() - 2 - metrics.horizontalAdvance("t, мин"), 0}, "t, мин"));
         QVERIFY(ShowsText(graph, {1, RowOf(top / 2, -top, top, H)}, FobValueLabel(top / 2)));
         QVERIFY(ShowsText(graph, {1, RowOf(-top / 2, -top, top, H)}, FobValueLabel(-top / 2)));
         // The time's labels every 20 minutes, left of their lines, along the bottom.
@@ -533,7 +553,7 @@ private slots:
         for (const double minutes : {20.0, 40.0, 60.0, 80.0}) {
             const QString label = FobArgumentLabel(minutes);
             const int column = qRound(minutes * 60 * graph.width() / period);
-            QVERIFY2(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - 12}, label),
+            QVERIFY2(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - TextLine()}, label),
                      qPrintable(label));
         }
     }
@@ -544,13 +564,13 @@ private slots:
         const QImage& graph = Page()->ifunGravity->Picture();
         const int H = graph.height();
         const QFontMetrics metrics(tk::TFont().QtFont());
-        QVERIFY(ShowsText(graph, {(graph.width() - metrics.horizontalAdvance("g, м/с²")) / 2, 0}, "g, м/с²"));
+        QVERIFY(ShowsText(graph, {1, 0}, "g, м/с²"));
         for (const double g : {4.0, 8.0})
             QVERIFY(ShowsText(graph, {1, RowOf(g, 0, 12, H)}, FobValueLabel(g)));
         for (const double r : {2.0, 4.0, 6.0}) {
             const QString label = FobArgumentLabel(r);
             const int column = qRound(r * 1e6 * graph.width() / 6370e3);
-            QVERIFY(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - 12}, label));
+            QVERIFY(ShowsText(graph, {column - 2 - metrics.horizontalAdvance(label), H - TextLine()}, label));
         }
         // The legend names every line in words.
         QVERIFY(Page()->ImageLegend->isVisible());
@@ -629,18 +649,30 @@ private slots:
         QTest::addColumn<double>("heightKm");
         QTest::addColumn<QString>("when");
         QTest::addColumn<QString>("uniformState");
-        // At the start: the start height, at rest, the pull there.
+        // Each quantity named, with the main window's signs: y up from the
+        // centre, v and a along it. At the start: the start, at rest, the
+        // pull there towards the centre.
         QTest::newRow("surface, start") << 6370.0 << "0"
-                                        << "6370 км · " + testing::Local("0.00") + " км/с\n" + testing::Local("9.80") + " м/с²";
-        // Through the centre: no pull, the top speed.
+                                        << "y = 6370 км, v = 0 м/с\na = -" + testing::Local("9.80") + " м/с²";
+        // Through the centre, falling: no pull, the top speed downwards.
         QTest::newRow("surface, centre") << 6370.0 << "uniform quarter"
-                                         << "0 км · " + testing::Local("7.90") + " км/с\n" + testing::Local("0.00") + " м/с²";
+                                         << "y = 0 км, v = -" + testing::Local("7.90") + " км/с\na = "
+                                                + testing::Local("0.00") + " м/с²";
+        // At the far pole the pull is upwards, towards the centre.
+        QTest::newRow("surface, far pole") << 6370.0 << "uniform half"
+                                           << "y = -6370 км, v = 0 м/с\na = " + testing::Local("9.80") + " м/с²";
+        QTest::newRow("surface, on the way back") << 6370.0 << "uniform three quarters"
+                                                  << "y = 0 км, v = " + testing::Local("7.90") + " км/с\na = "
+                                                         + testing::Local("0.00") + " м/с²";
+        // Below 1 km/s in m/s.
+        QTest::newRow("surface, a minute in") << 6370.0 << "60"
+                                              << "y = 6352 км, v = -587 м/с\na = -" + testing::Local("9.77") + " м/с²";
         QTest::newRow("a metre, start") << 0.001 << "0"
-                                        << testing::Local("1.00") + " м · " + testing::Local("0.00000") + " м/с\n"
-                                               + testing::Local("1.54") + "E-6 м/с²";
+                                        << "y = " + testing::Local("1.00") + " м, v = " + testing::Local("0.00000")
+                                               + " м/с\na = -" + testing::Local("1.54") + "E-6 м/с²";
         // In exponent form, each state still within its planet's half.
         QTest::newRow("the smallest accepted, start") << 1e-318 << "0"
-                                                      << testing::Local("1.00") + "E-315 м · 0 м/с\n"
+                                                      << "y = " + testing::Local("1.00") + "E-315 м, v = 0 м/с\na = -"
                                                              + testing::Local("1.54") + "E-321 м/с²";
     }
     void eachBallShowsItsState()
@@ -654,7 +686,8 @@ private slots:
         // A few times a second at most; the last state shows once the motion stops.
         QTRY_COMPARE(Page()->LabelUniformState->Caption(), uniformState);
         // A screen reader hears the distance as the label shows it.
-        QCOMPARE(Page()->ShapeUniformBall->accessibleDescription(), uniformState.section(" · ", 0, 0) + " от центра");
+        QCOMPARE(Page()->ShapeUniformBall->accessibleDescription(),
+                 uniformState.section(", v", 0, 0).mid(4).remove(QRegularExpression("^-")) + " от центра");
         QVERIFY(Page()->LabelLayeredState->isVisible());
         // At the start the layered ball feels a pull too, however close to the centre.
         if (when == "0")
@@ -672,10 +705,115 @@ private slots:
         QTest::keyClick(f, Qt::Key_P);
         const TFallPair& falls = *Page()->Falls();
         const phys::TMotionState now = falls.Layered.At(f->GravityY1->Time());
-        const QString distance = QString::number(qRound(std::abs(now.Y) / 1000)) + " км · ";
+        const QString distance = "y = " + QString::number(qRound(now.Y / 1000)) + " км, ";
         QTRY_VERIFY2(Page()->LabelLayeredState->Caption().startsWith(distance),
                      qPrintable(Page()->LabelLayeredState->Caption()));
-        QVERIFY(Page()->LabelLayeredState->Caption().contains(Fixed(std::abs(now.V) / 1000) + " км/с"));
+        QVERIFY(Page()->LabelLayeredState->Caption().contains("v = " + Fixed(now.V / 1000) + " км/с"));
+    }
+
+    // Each ball's mark on y(t) stands on its own curve at its own time
+    // within its own period: the two falls repeat at different periods.
+    void eachBallsMarkIsOnItsOwnCurve_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::addColumn<double>("minutes");
+        // From the surface at 105.5 min the layered ball is at -4755 km,
+        // where a mark at the uniform ball's time would show -1119 km.
+        QTest::newRow("surface, 105.5 min") << 6370.0 << 105.5;
+        QTest::newRow("surface, three periods on") << 6370.0 << 3 * 84.44 + 30;
+        QTest::newRow("5000 km, 200 min") << 5000.0 << 200.0;
+        QTest::newRow("inner core, 500 min") << 1000.0 << 500.0;
+    }
+    void eachBallsMarkIsOnItsOwnCurve()
+    {
+        QFETCH(double, heightKm);
+        QFETCH(double, minutes);
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        RunTo(f, heightKm, minutes * 60);
+        const double t = f->GravityY1->Time();
+        const TFallPair& falls = *Page()->Falls();
+        const TLengthScale scale = MotionScale(heightKm * 1000);
+        const QImage& graph = Page()->ifunMotion->Picture();
+        const double uniformPeriod = falls.Uniform.Period();
+        if (minutes == 105.5)
+            QVERIFY(std::abs(falls.Layered.At(t).Y - -4755e3) < 1e3);
+        const struct {
+            tk::TShape* Mark;
+            double Period;
+            double Y;
+            QRgb Colour;
+        } marks[] = {{Page()->ShapeNow, uniformPeriod, falls.Uniform.At(t).Y, UniformCurveColour},
+                     {Page()->ShapeLayeredNow, falls.Layered.Period(), falls.Layered.At(t).Y, LayeredCurveColour}};
+        for (const auto& m : marks) {
+            const QPoint centre = m.Mark->geometry().center() - Page()->ifunMotion->pos();
+            const int column = std::min(qRound(std::fmod(t, m.Period) * graph.width() / uniformPeriod), graph.width() - 1);
+            const int row = RowOf(m.Y / scale.Unit, -scale.Top, scale.Top, graph.height());
+            QVERIFY2(std::abs(centre.x() - column) <= 1 && std::abs(centre.y() - row) <= 1,
+                     qPrintable(QStringLiteral("%1 at %2,%3, its ball at %4,%5")
+                                    .arg(m.Mark->objectName())
+                                    .arg(centre.x())
+                                    .arg(centre.y())
+                                    .arg(column)
+                                    .arg(row)));
+            // On its curve as drawn: the curve's colour within a pixel or two.
+            bool onCurve = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QPoint p = centre + QPoint(dx, dy);
+                    onCurve |= graph.rect().contains(p) && (graph.pixel(p) | 0xFF000000u) == m.Colour;
+                }
+            QVERIFY2(onCurve, qPrintable(m.Mark->objectName()));
+        }
+    }
+
+    // Where each fall turns, at its top and its bottom, its curve shows:
+    // no number or name of the scale is drawn over it.
+    void noLabelHidesATurningPoint_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        // From 5000 km the layered ball turns at 34.2 min, where "40,0" stood.
+        for (const double km : {6370.0, 5000.0, 3185.0, 2000.0, 1000.0, 0.001})
+            QTest::newRow(qPrintable(QString::number(km))) << km;
+    }
+    void noLabelHidesATurningPoint()
+    {
+        QFETCH(double, heightKm);
+        OpenThePage();
+        testing::Commit(f->EHeight, testing::Local(QString::number(heightKm)));
+        const TFallPair& falls = *Page()->Falls();
+        if (heightKm == 5000.0)
+            QVERIFY(std::abs(falls.Layered.Period() / 2 / 60 - 34.2) < 0.05);
+        const TLengthScale scale = MotionScale(heightKm * 1000);
+        const QImage& graph = Page()->ifunMotion->Picture();
+        const double shown = falls.Uniform.Period();
+        for (const auto& [period, amplitude] : {std::pair{falls.Uniform.Period(), falls.StartHeight},
+                                                std::pair{falls.Layered.Period(), falls.Layered.StartHeight()}})
+            for (int k = 1; k * period / 2 < shown; ++k) {
+                const double y = (k % 2 == 0 ? 1 : -1) * amplitude / scale.Unit;
+                const QPoint turn(qRound(k * period / 2 * graph.width() / shown),
+                                  RowOf(y, -scale.Top, scale.Top, graph.height()));
+                bool seen = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    seen |= IsCurveColour(graph.pixel(turn + QPoint(0, dy)));
+                QVERIFY2(seen, qPrintable(QStringLiteral("turn %1 at %2,%3").arg(k).arg(turn.x()).arg(turn.y())));
+            }
+        // The largest pull in the layered Earth, at the core, shows too.
+        const QImage& gravity = Page()->ifunGravity->Picture();
+        double peak = 0;
+        double peakR = 0;
+        for (int i = 1; i < 6371; ++i)
+            if (const double g = phys::EarthGravity().Acceleration(i * 1000.0); g > peak) {
+                peak = g;
+                peakR = i * 1000.0;
+            }
+        const QPoint top(qRound(peakR * gravity.width() / 6371000.0), RowOf(peak, 0, 12, gravity.height()));
+        // Beside the table's cross that may stand on it.
+        bool seen = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                seen |= (gravity.pixel(top + QPoint(dx, dy)) | 0xFF000000u) == LayeredCurveColour;
+        QVERIFY2(seen, qPrintable(QStringLiteral("%1,%2").arg(top.x()).arg(top.y())));
     }
 
     void theTimeMarkStaysOnTheGraph_data()
@@ -697,8 +835,9 @@ private slots:
         const double period = TFallPair(6370e3).Uniform.Period();
         RunTo(f, 6370, (periods + phase) * period);
         const QRect graph = Page()->ifunMotion->geometry();
-        QVERIFY2(graph.contains(Page()->ShapeNow->geometry()), qPrintable(QString::number(Page()->ShapeNow->x())));
-        QCOMPARE(Page()->ShapeNow->x(), graph.right());
+        const QPoint centre = Page()->ShapeNow->geometry().center();
+        QVERIFY2(graph.contains(centre), qPrintable(QString::number(centre.x())));
+        QCOMPARE(centre.x(), graph.right());
     }
 };
 
