@@ -17,6 +17,7 @@
 #include "support/colour.h"
 #include "support/modal.h"
 #include "support/page_text.h"
+#include "support/quadrature.h"
 #include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
@@ -37,9 +38,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -138,6 +141,75 @@ void Enter(tk::TEdit* Edit, const QString& Text)
     }
 }
 
+
+// The row Offset lines below the first that starts with Start, split at its tabs.
+QStringList Row(const QString& Start, int Offset)
+{
+    const QStringList lines = Page()->RichEditChord->Lines();
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& Line) { return Line.startsWith(Start); });
+    if (at == lines.end() || std::distance(at, lines.end()) <= Offset)
+        return {};
+    return (at + Offset)->split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+}
+
+// A cell of whole kilometres that rounds Metres.
+bool ShowsKm(const QString& Cell, double Metres)
+{
+    bool read = false;
+    const int km = Cell.toInt(&read);
+    if (!read || std::abs(km - Metres / 1000) > 0.6)
+        qWarning("%s shown for %.3f km", qPrintable(Cell), Metres / 1000);
+    return read && std::abs(km - Metres / 1000) <= 0.6;
+}
+
+// A cell of a speed in the row's unit: two decimals of km/s or whole m/s.
+bool ShowsSpeed(const QString& Cell, double Value, double Divisor)
+{
+    bool read = false;
+    const double shown = QLocale::system().toDouble(Cell, &read);
+    const double half = Divisor == 1000 ? 0.005 : 0.5;
+    if (!read || std::abs(shown - Value) > half * 1.2)
+        qWarning("%s shown for %.4f", qPrintable(Cell), Value);
+    return read && std::abs(shown - Value) <= half * 1.2;
+}
+
+// The fastest way between two places Angle (radians) apart through a
+// planet, found as a ray of light is: where the speed is v(r), with
+// v(r)^2 twice the pull's integral from r up to the surface, r sin(psi) / v
+// stays as at the deepest point r0, psi the angle from the radius. The
+// angle spanned and the length, each twice an integral from r0 up, taken
+// over r = r0 + (R - r0) u^2 to be rid of the root at r0; r0 by bisection.
+struct TRay {
+    double Length;
+    double Depth;
+};
+TRay FastestRay(const phys::TCentralPull& Pull, double Angle)
+{
+    const double R = Pull.Radius();
+    const auto speed2 = [&](double r) {
+        return 2 * testing::Integrate([&](double s) { return Pull.Acceleration(s); }, r, R, 16);
+    };
+    const auto spanned = [&](double R0, bool Length) {
+        const double c2 = R0 * R0 / speed2(R0);
+        return 2 * testing::Integrate(
+                       [&](double u) {
+                           const double r = R0 + (R - R0) * u * u;
+                           const double sin2 = std::min(c2 * speed2(r) / (r * r), 1.0);
+                           const double cos = std::max(std::sqrt(1 - sin2), 1e-300);
+                           const double dr = 2 * (R - R0) * u;
+                           return Length ? dr / cos : std::sqrt(sin2) / (r * cos) * dr;
+                       },
+                       0, 1, 16);
+    };
+    double deep = 1;
+    double shallow = R * (1 - 1e-9);
+    for (int i = 0; i < 60; ++i) {
+        const double middle = (deep + shallow) / 2;
+        (spanned(middle, false) > Angle ? deep : shallow) = middle;
+    }
+    const double r0 = (deep + shallow) / 2;
+    return {spanned(r0, true), R - r0};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TOutcome)
@@ -532,12 +604,14 @@ private slots:
         QTest::addColumn<QString>("fastestLayered");
         QTest::addColumn<QString>("depthUniform");
         QTest::addColumn<QString>("depthLayered");
+        QTest::addColumn<QString>("straightSpeedUnit");
         // The published numbers where there are some; "" where the test
         // takes the tunnel's own.
-        QTest::newRow("90") << 90 << "42.22" << "40.69" << "36.56" << "" << "3185" << "";
-        QTest::newRow("120") << 120 << "42.22" << "" << "" << "36.69" << "" << "4474";
-        QTest::newRow("10") << 10 << "42.22" << "" << "" << "" << "" << "";
-        QTest::newRow("180") << 180 << "42.22" << "" << "42.22" << "" << "6370" << "6370";
+        QTest::newRow("90") << 90 << "42.22" << "40.69" << "36.56" << "" << "3185" << "" << "км/с";
+        QTest::newRow("120") << 120 << "42.22" << "" << "" << "36.69" << "" << "4474" << "км/с";
+        QTest::newRow("10") << 10 << "42.22" << "" << "" << "" << "" << "" << "м/с";
+        QTest::newRow("1") << 1 << "42.22" << "" << "" << "" << "" << "" << "м/с";
+        QTest::newRow("180") << 180 << "42.22" << "" << "42.22" << "" << "6370" << "6370" << "км/с";
     }
     void theTextGivesTheNumbersInTheLocalesForm()
     {
@@ -548,29 +622,67 @@ private slots:
         QFETCH(QString, fastestLayered);
         QFETCH(QString, depthUniform);
         QFETCH(QString, depthLayered);
+        QFETCH(QString, straightSpeedUnit);
         OpenThePage();
         CommitAngle(degrees);
         const TChordTunnels t(degrees);
         const auto minutes = [](double Seconds) { return Fixed(Seconds / 60); };
-        const auto km = [](double Metres) { return QString::number(qRound64(Metres / 1000)); };
         QCOMPARE(Cells("Прямой, мин"),
                  (QStringList{"Прямой, мин", minutes(t.StraightUniform.TransitTime()),
                               minutes(t.StraightLayered.TransitTime()), minutes(t.StraightConstant.TransitTime())}));
         QCOMPARE(Cells("Быстрейший, мин"),
                  (QStringList{"Быстрейший, мин", minutes(t.FastestUniform.TransitTime()),
                               minutes(t.FastestLayered.TransitTime()), "-"}));
-        QCOMPARE(Cells("Его глубина, км"),
-                 (QStringList{"Его глубина, км", km(t.FastestUniform.DeepestDepth()),
-                              km(t.FastestLayered.DeepestDepth()), "-"}));
-        QCOMPARE(Cells("Скорость, км/с: прямой"),
-                 (QStringList{"Скорость, км/с: прямой", Fixed(t.StraightUniform.TopSpeed() / 1000),
-                              Fixed(t.StraightLayered.TopSpeed() / 1000), "-"}));
-        QCOMPARE(Cells("быстрейший"), (QStringList{"быстрейший", Fixed(t.FastestUniform.TopSpeed() / 1000),
-                                                    Fixed(t.FastestLayered.TopSpeed() / 1000), "-"}));
+        // Each tunnel's length and depth, against the geometry: the chord
+        // 2 R sin(phi/2) at R (1 - cos(phi/2)) below the surface in each
+        // planet; in the uniform planet the hypocycloid of a circle of
+        // radius r = R phi / 2 pi, 8 r (R - r) / R long and 2 r deep; in the
+        // layered Earth the ray of least time.
+        const double phi = degrees * std::numbers::pi / 180;
+        const QStringList straightLength = Row("Прямой, мин", 1);
+        const QStringList straightDepth = Row("Прямой, мин", 2);
+        QCOMPARE(straightLength.first(), "   длина, км");
+        QCOMPARE(straightDepth.first(), "   глубина, км");
+        const phys::TCentralPull* pulls[] = {&UniformPull(), &LayeredPull(), &ConstantPull()};
+        for (int planet = 0; planet < 3; ++planet) {
+            const double R = pulls[planet]->Radius();
+            QVERIFY(ShowsKm(straightLength.at(planet + 1), 2 * R * std::sin(phi / 2)));
+            QVERIFY(ShowsKm(straightDepth.at(planet + 1), R * (1 - std::cos(phi / 2))));
+        }
+        const QStringList fastestLength = Row("Быстрейший, мин", 1);
+        const QStringList fastestDepth = Row("Быстрейший, мин", 2);
+        QCOMPARE(fastestLength.first(), "   длина, км");
+        QCOMPARE(fastestDepth.first(), "   глубина, км");
+        const double R = UniformPull().Radius();
+        const double r = R * phi / (2 * std::numbers::pi);
+        QVERIFY(ShowsKm(fastestLength.at(1), 8 * r * (R - r) / R));
+        QVERIFY(ShowsKm(fastestDepth.at(1), 2 * r));
+        if (degrees < 180) {
+            const TRay ray = FastestRay(LayeredPull(), phi);
+            QVERIFY(ShowsKm(fastestLength.at(2), ray.Length));
+            QVERIFY(ShowsKm(fastestDepth.at(2), ray.Depth));
+        } else {
+            QVERIFY(ShowsKm(fastestLength.at(2), 2 * LayeredPull().Radius()));
+            QVERIFY(ShowsKm(fastestDepth.at(2), LayeredPull().Radius()));
+        }
+        QCOMPARE(fastestLength.at(3), "-");
+        // The speeds, below 1 km/s in m/s; in the uniform planet the
+        // straight tunnel's is omega L / 2.
+        const QStringList straightSpeed = Row("Прямой, мин", 3);
+        QCOMPARE(straightSpeed.first(), "   скорость, " + straightSpeedUnit);
+        const double divisor = straightSpeedUnit == "км/с" ? 1000 : 1;
+        const double omega = std::sqrt(UniformPull().SurfaceAcceleration() / R);
+        QVERIFY(ShowsSpeed(straightSpeed.at(1), omega * R * std::sin(phi / 2) / divisor, divisor));
+        QVERIFY(ShowsSpeed(straightSpeed.at(2), t.StraightLayered.TopSpeed() / divisor, divisor));
+        const QStringList fastestSpeed = Row("Быстрейший, мин", 3);
+        QVERIFY(fastestSpeed.first().startsWith("   скорость, "));
+        const double fastestDivisor = fastestSpeed.first().endsWith("км/с") ? 1000 : 1;
+        QCOMPARE(fastestDivisor == 1, std::min(t.FastestUniform.TopSpeed(), t.FastestLayered.TopSpeed()) < 1000);
+        QVERIFY(ShowsSpeed(fastestSpeed.at(1), t.FastestUniform.TopSpeed() / fastestDivisor, fastestDivisor));
+        QVERIFY(ShowsSpeed(fastestSpeed.at(2), t.FastestLayered.TopSpeed() / fastestDivisor, fastestDivisor));
         // The published numbers, in the locale's form.
         const QStringList straight = Cells("Прямой, мин");
         const QStringList fastest = Cells("Быстрейший, мин");
-        const QStringList depth = Cells("Его глубина, км");
         const auto check = [](const QString& Cell, const QString& Published) {
             if (!Published.isEmpty())
                 QCOMPARE(Cell, testing::Local(Published));
@@ -579,26 +691,55 @@ private slots:
         check(straight.at(2), straightLayered);
         check(fastest.at(1), fastestUniform);
         check(fastest.at(2), fastestLayered);
-        check(depth.at(1), depthUniform);
-        check(depth.at(2), depthLayered);
-        // Along the surface R phi, the straight and the fastest tunnel's lengths.
-        QCOMPARE(LineStarting("     Концы тоннеля"),
-                 QStringLiteral("     Концы тоннеля в %1° друг от друга: по поверхности %2 км, по прямому "
-                                "тоннелю %3 км, по быстрейшему %4 км.")
+        check(fastestDepth.at(1), depthUniform);
+        check(fastestDepth.at(2), depthLayered);
+        // The angle, with its vertex at the centre, and R phi along the surface.
+        QCOMPARE(LineStarting("     Угол между концами"),
+                 QStringLiteral("     Угол между концами с вершиной в центре Земли - %1°, по поверхности %2 км.")
                      .arg(degrees)
-                     .arg(km(6370000 * degrees * std::numbers::pi / 180), km(t.StraightLayered.Length()),
-                          km(t.FastestLayered.Length())));
-        // The numbers stand in columns under the planets' names.
+                     .arg(qRound64(6370 * phi)));
+        // The numbers stand in columns under the planets' names, the same
+        // names on both live pages.
         const QString header = Page()->RichEditChord->Lines().at(2);
         QCOMPARE(header.split(QLatin1Char('\t'), Qt::SkipEmptyParts),
-                 (QStringList{"Однородная", "Слоистая", "g пост."}));
-        for (const char* row : {"Прямой, мин", "Быстрейший, мин", "Его глубина", "Скорость", "быстрейший"})
+                 (QStringList{"Однородная", "Слоистая", "Пост. g"}));
+        const QStringList lines = Page()->RichEditChord->Lines();
+        for (int row = 3; row <= 10; ++row)
             for (int cell : {1, 2, 3})
-                QCOMPARE(CellColumn(LineStarting(row), cell), CellColumn(header, cell - 1));
+                QCOMPARE(CellColumn(lines.at(row), cell), CellColumn(header, cell - 1));
         // The study the text quotes.
         QVERIFY(!LineStarting("     Так рассчитал и А. Р. Клотц").isEmpty());
         QVERIFY(LineStarting("     Так рассчитал").contains("Am. J. Phys. 83, 231 (2015)"));
         QVERIFY(Page()->RichEditChord->isReadOnly());
+    }
+
+    // The page's first screen, unscrolled, states the main result; the
+    // text explains why short straight tunnels take longer through the
+    // layered Earth, as they do.
+    void theFirstScreenStatesTheMainResult()
+    {
+        OpenThePage();
+        tk::TRichEdit* box = Page()->RichEditChord;
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        const QString first = box->Lines().first();
+        QVERIFY2(first.startsWith("     Главное: в однородной планете любой прямой тоннель шар проходит за одно и то же "
+                                  "время, " + Fixed(TChordTunnels(90).StraightUniform.TransitTime() / 60) + " мин"),
+                 qPrintable(first));
+        QTextCursor end(box->document()->firstBlock());
+        end.movePosition(QTextCursor::EndOfBlock);
+        QVERIFY(box->cursorRect(end).bottom() <= box->viewport()->height());
+        // Near the surface the layered Earth pulls with 9.75 m/s^2, the
+        // uniform planet with 9.80: a short chord takes pi sqrt(R/g).
+        const TChordTunnels shortest(1);
+        const double layeredG = LayeredPull().SurfaceAcceleration();
+        QVERIFY(shortest.StraightLayered.TransitTime() > shortest.StraightUniform.TransitTime());
+        QVERIFY(std::abs(shortest.StraightLayered.TransitTime() - std::numbers::pi * std::sqrt(LayeredPull().Radius() / layeredG))
+                < 1e-3 * shortest.StraightLayered.TransitTime());
+        const QString text = box->Lines().join(QLatin1Char(' '));
+        QVERIFY(text.contains("где g слоистой Земли " + testing::Local("9.75") + " м/с², меньше, чем "
+                              + testing::Local("9.80") + " м/с² у однородной планеты"));
+        QVERIFY(text.contains("гипоциклоида - линия, которую чертит точка обода колеса"));
+        QVERIFY(!text.contains("квадратный"));
     }
 
     void theGraphMarksTheAngleAndIsDrawnOnce()
