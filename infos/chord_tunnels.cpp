@@ -96,9 +96,9 @@ QStringList ChordPageText(const TChordTunnels& t, const QFontMetrics& Metrics)
         return TableRow(Name + unit.Name, {text(Uniform.TopSpeed()), text(Layered.TopSpeed()), None}, Metrics);
     };
     return {
-        QStringLiteral("     Главное: в однородной планете любой прямой тоннель шар проходит за одно и то "
-                       "же время, %1 мин, а по быстрейшему, изогнутому, - быстрее. В слоистой Земле "
-                       "быстрее и длинные прямые тоннели.")
+        QStringLiteral("     Главное: в однородной планете шар проходит любой прямой тоннель за одно и то "
+                       "же время, %1 мин, а изогнутый быстрейший тоннель - быстрее. В слоистой Земле "
+                       "длинные прямые тоннели тоже быстрее.")
             .arg(straightMinutes),
         QStringLiteral("     Угол между концами с вершиной в центре Земли - %1°, по поверхности %2 км.")
             .arg(tk::IntToStr(t.Degrees), WholeKmText(t.StraightLayered.SurfaceDistance())),

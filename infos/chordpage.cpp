@@ -168,8 +168,8 @@ void TChordPage::BuildView()
 {
     ImageChords = NewImage(FPage, "ImageChords", ChordViewBounds,
                            QStringLiteral("Тоннели между двумя местами: однородная планета и слоистая "
-                                          "Земля; белая полоса - прямой тоннель, с пунктиром - быстрейший; круглый шар - в "
-                                          "прямом, квадратный - в быстрейшем"));
+                                          "Земля; белая полоса - прямой тоннель, с пунктиром - быстрейший; кружок - шар в "
+                                          "прямом, квадратик - шар в быстрейшем"));
     ImageChords->setAccessibleDescription(
         QStringLiteral("Кольцо на дальнем конце тоннеля можно тянуть мышью: оно задаёт угол"));
     ImageChords->installEventFilter(this);

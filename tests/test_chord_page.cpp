@@ -722,7 +722,7 @@ private slots:
         tk::TRichEdit* box = Page()->RichEditChord;
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         const QString first = box->Lines().first();
-        QVERIFY2(first.startsWith("     Главное: в однородной планете любой прямой тоннель шар проходит за одно и то же "
+        QVERIFY2(first.startsWith("     Главное: в однородной планете шар проходит любой прямой тоннель за одно и то же "
                                   "время, " + Fixed(TChordTunnels(90).StraightUniform.TransitTime() / 60) + " мин"),
                  qPrintable(first));
         QTextCursor end(box->document()->firstBlock());
