@@ -14,7 +14,7 @@
 # and the executable on top. A layer's headers are included by folder
 # ("toolkit/edit.h"), and each layer sees only its own folder and those of
 # the layers it links: a file that reaches across a layer fails to build
-# (tests/layers.cmake proves it). The main window sees nothing of the
+# (tests/layers.sh proves it). The main window sees nothing of the
 # information window but the interface it is given, TInfoWindowLink
 # (earth/info_window.h), which the start-up implements.
 include_guard(GLOBAL)
@@ -40,7 +40,8 @@ endfunction()
 # earthtunnel_layer(<target> LINKS <target>...): the layer of the calling
 # folder, a static library of every .cpp/.h in it (main.cpp aside, which is
 # the executable's), seen as "<folder>/name.h", linking the layers given.
-# The sources are globbed, so a new file in the folder is picked up.
+# The sources are globbed, so a new file in the folder is picked up. Only
+# the layers just beneath are named: what they link, they pass on.
 function(earthtunnel_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
   file(GLOB sources CONFIGURE_DEPENDS
