@@ -30,7 +30,7 @@ QString Table::Render() const
     std::vector<qsizetype> widths;
     for (const QString& title : titles)
         widths.push_back(title.size());
-    for (const Line& line : FLines) {
+    for (const TLine& line : FLines) {
         if (line.IsSection)
             continue;
         for (size_t i = 0; i < widths.size() && i < size_t(line.Cells.size()); ++i)
@@ -51,7 +51,7 @@ QString Table::Render() const
         total += w + 3;
     const QString rule = QString(total - 3, QLatin1Char('-')) + '\n';
     text += rule;
-    for (const Line& line : FLines)
+    for (const TLine& line : FLines)
         text += line.IsSection ? QStringLiteral("[") + line.Cells[0] + QStringLiteral("]\n") : render(line.Cells);
     text += rule;
     if (!FNotes.isEmpty())

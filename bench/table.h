@@ -23,14 +23,14 @@ public:
     QString Render() const;
 
 private:
-    struct Line {
+    struct TLine {
         bool IsSection;
         QStringList Cells;
     };
 
     QStringList FPlatforms;
     QStringList FHeader;
-    std::vector<Line> FLines;
+    std::vector<TLine> FLines;
     QStringList FNotes;
 };
 

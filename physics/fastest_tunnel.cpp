@@ -202,7 +202,7 @@ TFastestTunnel::TFastestTunnel(double Degrees, const TCentralPull& Pull)
     : FPull(Pull)
     , FDegrees(CheckedTunnelAngle(Degrees))
     , FSearch(FindDip(FDegrees, FPull))
-    , FHalf(DipSegments(FSearch.Dip, FPull))
+    , FHalf(DipSegments(FSearch.Dip, FPull), MaxTableSize)
 {
 }
 

@@ -24,10 +24,15 @@ public:
     // most found is 46, under the constant pull 3e-12 degrees short of 180;
     // 28 in the uniform planet, 26 in the layered Earth).
     static constexpr int MaxIterations = 60;
-    // The largest lookup table, in intervals: the outer stretch's pi/2 and
-    // the inner one's at most 34.5 of the parameter, each cut into intervals of
-    // THalfPathTable::MaxWidth, and at most THalfPathTable::MinIntervals for
-    // each of the few pieces between the layers' boundaries.
+    // The largest lookup table, in intervals; a longer one is refused
+    // (std::length_error, THalfPathTable) before it is computed, as a search
+    // that runs out of steps is. The outer stretch's pi/2 and the inner one's
+    // at most 34.54 of the parameter are cut into intervals of
+    // THalfPathTable::MaxWidth, about 3467 of them, and each piece between the
+    // pull's boundaries may add up to THalfPathTable::MinIntervals = 48:
+    // counted so, the Earth's three give 3612, past the bound, which is why
+    // the table enforces it. The longest found is 3541, in the layered Earth
+    // 4e-13 degrees short of 180.
     static constexpr std::size_t MaxTableSize = 3600;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or

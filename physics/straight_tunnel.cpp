@@ -66,7 +66,7 @@ TStraightTunnel::TStraightTunnel(double Degrees, const TCentralPull& Pull)
     : FPull(Pull)
     , FDegrees(CheckedTunnelAngle(Degrees))
     , FChord(ChordOf(FDegrees, FPull.Radius()))
-    , FHalf(ChordSegments(FChord, FPull))
+    , FHalf(ChordSegments(FChord, FPull), MaxTableSize)
 {
 }
 

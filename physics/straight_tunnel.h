@@ -17,10 +17,13 @@ namespace phys {
 
 class TStraightTunnel {
 public:
-    // The largest lookup table, in intervals: pi/2 of the parameter cut into
-    // intervals of THalfPathTable::MaxWidth, and at most
-    // THalfPathTable::MinIntervals for each of the pieces between the layers'
-    // boundaries and the marks graded towards the middle.
+    // The largest lookup table, in intervals; a longer one is refused
+    // (std::length_error, THalfPathTable). None is: pi/2 of the parameter
+    // is cut into intervals of THalfPathTable::MaxWidth, 151 of them, and
+    // each piece between the pull's boundaries (three in the Earth) and the
+    // three marks graded towards the middle adds at most
+    // THalfPathTable::MinIntervals = 48, so at most 151 + 6 * 48 = 439 (the
+    // longest found is 375, in the layered Earth at 165.75 degrees).
     static constexpr std::size_t MaxTableSize = 500;
 
     // Degrees between the ends, SmallestTunnelAngle..180, or

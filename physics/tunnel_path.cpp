@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 
 namespace phys {
@@ -107,18 +108,41 @@ TPathRates IntegratePath(const std::vector<TPathSegment>& Segments, double MaxPi
     return total;
 }
 
-THalfPathTable::THalfPathTable(const std::vector<TPathSegment>& Segments)
+namespace {
+
+// The intervals of a piece, counted in a double, so that no length however
+// long overflows the count unseen; not a number stays one, and is refused.
+double IntervalsOf(double From, double To)
 {
+    const double intervals = std::ceil((To - From) / THalfPathTable::MaxWidth);
+    return intervals < THalfPathTable::MinIntervals ? THalfPathTable::MinIntervals : intervals;
+}
+
+} // namespace
+
+THalfPathTable::THalfPathTable(const std::vector<TPathSegment>& Segments, std::size_t MaxSize)
+{
+    std::vector<std::vector<double>> pieceEnds;
+    double size = 0;
     for (const TPathSegment& segment : Segments) {
-        const std::vector<double> ends = PieceEnds(segment);
+        pieceEnds.push_back(PieceEnds(segment));
+        const std::vector<double>& ends = pieceEnds.back();
         for (std::size_t i = 0; i + 1 < ends.size(); ++i)
-            AddPiece(segment, ends[i], ends[i + 1]);
+            size += IntervalsOf(ends[i], ends[i + 1]);
+    }
+    if (!(size <= double(MaxSize)))
+        throw std::length_error("the tunnel's table would be longer than its bound");
+    FSteps.reserve(std::size_t(size));
+    for (std::size_t s = 0; s < Segments.size(); ++s) {
+        const std::vector<double>& ends = pieceEnds[s];
+        for (std::size_t i = 0; i + 1 < ends.size(); ++i)
+            AddPiece(Segments[s], ends[i], ends[i + 1]);
     }
 }
 
 void THalfPathTable::AddPiece(const TPathSegment& Segment, double From, double To)
 {
-    const int intervals = std::max(MinIntervals, int(std::ceil((To - From) / MaxWidth)));
+    const int intervals = int(IntervalsOf(From, To));
     const double width = (To - From) / intervals;
     TStep step{};
     if (!FSteps.empty()) {

@@ -75,10 +75,11 @@ public:
     // pi/2 of the parameter is.
     static constexpr int MinIntervals = 48;
 
-    // The parameter's length must be bounded by the caller: the table has
-    // about that length / MaxWidth intervals, MinIntervals more per piece at
-    // most.
-    explicit THalfPathTable(const std::vector<TPathSegment>& Segments);
+    // The table has about the parameter's length / MaxWidth intervals,
+    // MinIntervals more per piece at most. One of more than MaxSize is
+    // refused before any rate is computed or any row allocated:
+    // std::length_error.
+    THalfPathTable(const std::vector<TPathSegment>& Segments, std::size_t MaxSize);
 
     double Duration() const { return FSteps.back().T1; }
     double Length() const { return FSteps.back().Arc1; }

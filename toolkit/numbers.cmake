@@ -13,9 +13,17 @@ add_library(earthnumbers STATIC
 target_link_libraries(earthnumbers PUBLIC earthcheckedmath Qt6::Core)
 set_target_properties(earthnumbers PROPERTIES AUTOMOC OFF)
 target_compile_features(earthnumbers PUBLIC cxx_std_20)
-# Its headers are included as "toolkit/numbers.h"; the folder is linked into
-# an include root of its own, as for every layer.
+# Its headers are included as "toolkit/numbers.h", from an include root of
+# its own that holds these three alone: a number text that includes any
+# other header of the toolkit ("toolkit/timer.h") fails to build.
 set(numbers_include ${CMAKE_CURRENT_BINARY_DIR}/include/earthnumbers)
-file(MAKE_DIRECTORY ${numbers_include})
-file(CREATE_LINK ${numbers_dir} ${numbers_include}/toolkit SYMBOLIC)
+# A build tree made before linked the whole folder here: the link goes, so
+# that the headers' links are not written into the source tree through it.
+if(IS_SYMLINK ${numbers_include}/toolkit)
+  file(REMOVE ${numbers_include}/toolkit)
+endif()
+file(MAKE_DIRECTORY ${numbers_include}/toolkit)
+foreach(header errors.h numbers.h rounding.h)
+  file(CREATE_LINK ${numbers_dir}/${header} ${numbers_include}/toolkit/${header} SYMBOLIC)
+endforeach()
 target_include_directories(earthnumbers PUBLIC $<BUILD_INTERFACE:${numbers_include}>)

@@ -26,7 +26,10 @@ if [ -n "$missing" ]; then
   $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
-CXX=clang++ cmake -S fuzz -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Under CI (CI=true) a warning is an error, as in the program's build.
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
+CXX=clang++ cmake -S fuzz -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEARTH_TUNNEL_WERROR=$werror
 cmake --build "$build_dir" -j "$(nproc)"
 
 # Runs the fuzzer under one locale for $2 seconds. New inputs go to a

@@ -4,12 +4,15 @@
 # "asan" preset) and runs the whole test suite under them. Leaks still held at
 # exit fail a test, except those of the libraries listed in tools/lsan.supp.
 # Extra arguments go to the configure step. BUILD_DIR overrides build-asan.
+# Under CI (CI=true) a warning is an error.
 set -eu
 cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 build_dir="${BUILD_DIR:-build-asan}"
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
 start=$(date +%s)
-cmake --preset asan -B "$build_dir" "$@"
+cmake --preset asan -B "$build_dir" -DEARTH_TUNNEL_WERROR=$werror "$@"
 cmake --build "$build_dir" -j "$(nproc)"
 # The preset only sets the option; cmake/Sanitizers.cmake must be included
 # for it to act. Without it the suite would run unchecked and pass.
