@@ -32,6 +32,7 @@ class QSessionManager;
 class QTimer;
 class TGravityY;
 class TInfoWindowLink;
+class TSessionManager;
 struct TRestartView;
 
 class TForm1 : public QWidget {
@@ -111,6 +112,9 @@ public:
     // that follows then asks no more. False, without asking, while the exit
     // question is already open.
     bool AgreeToSessionEnd();
+    // The session manager's request at the session's end: asks, where the
+    // manager lets it, and cancels the end when the user refuses.
+    void AnswerSessionEnd(TSessionManager& Session);
     void Timer1Timer(QObject* Sender);
     void APauseExecute(QObject* Sender);
     void ARestartExecute(QObject* Sender);

@@ -4,6 +4,7 @@
 
 #include "earth/form1.h"
 
+#include "earth/session_manager.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 
@@ -99,12 +100,16 @@ bool TForm1::AgreeToSessionEnd()
 
 void TForm1::SessionCommitData(QSessionManager& Manager)
 {
-    // The manager only carries the answer: it cannot be made outside Qt, and
-    // the decision is tested without it.
-    if (!Manager.allowsInteraction())
+    TQtSessionManager session(Manager);
+    AnswerSessionEnd(session);
+}
+
+void TForm1::AnswerSessionEnd(TSessionManager& Session)
+{
+    if (!Session.AllowsInteraction())
         return;
     const bool agreed = AgreeToSessionEnd();
-    Manager.release();
+    Session.Release();
     if (!agreed)
-        Manager.cancel();
+        Session.Cancel();
 }

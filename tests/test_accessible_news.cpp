@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -30,9 +31,11 @@ struct TNews {
     QString Name;
     QString Text; // a text's whole text, a value's value
     QAccessible::Role Role;
+    qint64 At; // ms, when it was sent
 };
 
 QList<TNews> Heard;
+QElapsedTimer Clock;
 
 // The pace's output in this test.
 void Hear(QAccessibleEvent* Event)
@@ -45,7 +48,8 @@ void Hear(QAccessibleEvent* Event)
         text = texts->text(0, texts->characterCount());
     if (Event->type() == QAccessible::ValueChanged)
         text = static_cast<QAccessibleValueChangeEvent*>(Event)->value().toString();
-    Heard.append({Event->object(), Event->type(), accessible->text(QAccessible::Name), text, accessible->role()});
+    Heard.append({Event->object(), Event->type(), accessible->text(QAccessible::Name), text, accessible->role(),
+                  Clock.elapsed()});
 }
 
 QList<TNews> HeardFrom(const QObject* Source, QAccessible::Event Type)
@@ -93,6 +97,7 @@ private slots:
     {
         tk::InstallAccessibility();
         tk::pace::SetOutput(Hear);
+        Clock.start();
     }
     void cleanupTestCase() { tk::pace::SetOutput(nullptr); }
     void init() { Heard.clear(); }
@@ -105,6 +110,7 @@ private slots:
     void commandsAreAnnounced();
     void announcingLeavesTheFocusAndTheScreen();
     void aBurstOfCommandsSendsHeldNewsAtAPace();
+    void noControlIsHeardMoreThanAFewTimesASecond();
     void anEnteredStartHeightIsAnnounced_data();
     void anEnteredStartHeightIsAnnounced();
 };
@@ -250,6 +256,48 @@ void TestAccessibleNews::aBurstOfCommandsSendsHeldNewsAtAPace()
     QTRY_VERIFY(!HeardFrom(readouts.Readout, QAccessible::TextUpdated).isEmpty());
     QTRY_COMPARE(HeardFrom(readouts.Readout, QAccessible::TextUpdated).last().Text, QStringLiteral("31"));
     QVERIFY(HeardFrom(readouts.Readout, QAccessible::TextUpdated).size() <= 2);
+}
+
+// A reader keeps up with a few pieces of news a second from a control. The
+// readouts tick on, a command comes with every tick (a key held down), they
+// rest and start again: in no second is either heard more than that, and
+// each still tells of its changes and, at rest, what it shows.
+void TestAccessibleNews::noControlIsHeardMoreThanAFewTimesASecond()
+{
+    constexpr int AFewASecond = 4;
+    TReadouts readouts;
+    const auto run = [&](int Ms, bool Commands) {
+        QElapsedTimer running;
+        running.start();
+        for (int step = 0; running.elapsed() < Ms; ++step) {
+            readouts.Tick(step);
+            if (Commands)
+                tk::Announce(&readouts.Window, QStringLiteral("Быстро"));
+            QTest::qWait(15);
+        }
+    };
+    run(500, false);
+    run(1500, true);
+    QTest::qWait(tk::pace::RestMs + 100);
+    run(1000, true);
+    QTRY_COMPARE_WITH_TIMEOUT(HeardFrom(readouts.Readout, QAccessible::TextUpdated).last().Text,
+                              readouts.Readout->Caption(), 3 * tk::pace::RestMs);
+    QTRY_COMPARE_WITH_TIMEOUT(HeardFrom(readouts.Bar, QAccessible::ValueChanged).last().Text,
+                              QString::number(readouts.Bar->Position()), 3 * tk::pace::RestMs);
+    for (const QObject* control : {static_cast<QObject*>(readouts.Readout), static_cast<QObject*>(readouts.Bar)}) {
+        QList<qint64> times;
+        for (const TNews& news : Heard)
+            if (news.Source == control)
+                times.append(news.At);
+        QVERIFY2(times.size() >= 6, qPrintable(QString::number(times.size())));
+        // A few milliseconds for the two clocks' readings.
+        for (qsizetype i = AFewASecond; i < times.size(); ++i)
+            QVERIFY2(times[i] - times[i - AFewASecond] >= 995,
+                     qPrintable(QStringLiteral("%1 pieces of news from %2 ms to %3 ms")
+                                    .arg(AFewASecond + 1)
+                                    .arg(times[i - AFewASecond])
+                                    .arg(times[i])));
+    }
 }
 
 void TestAccessibleNews::anEnteredStartHeightIsAnnounced_data()

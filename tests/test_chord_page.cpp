@@ -15,11 +15,13 @@
 #include "ShapeWithScale/gravityy.h"
 #include "plot/foblabels.h"
 #include "support/colour.h"
+#include "support/layer_gravity.h"
 #include "support/modal.h"
 #include "support/page_text.h"
 #include "support/quadrature.h"
 #include "support/picture_text.h"
 #include "support/program.h"
+#include "support/quadrature.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
@@ -110,6 +112,24 @@ QString LineStarting(const QString& Start)
 QStringList Cells(const QString& Start)
 {
     return testing::Cells(*Page()->RichEditChord, Start);
+}
+
+// End to end through the straight tunnel Degrees wide under a pull of the
+// same strength G everywhere, towards the centre of a planet of radius R.
+// At the distance r from the centre the ball has fallen R - r in the
+// potential G r, so v^2 = 2 G (R - r); along the chord, d from the centre at
+// its middle, x^2 = r^2 - d^2 and the half transit is the integral of
+// r dr / (sqrt(r^2 - d^2) sqrt(2 G (R - r))) from d to R. With
+// r = d + (R - d) sin^2 phi both root ends go and it reads
+// 2 r / sqrt(2 G (r + d)) dphi from 0 to pi/2.
+double ChordTimeUnderConstantPull(double Degrees, double G, double R)
+{
+    const double d = R * std::cos(Degrees * std::numbers::pi / 360);
+    const auto integrand = [&](double phi) {
+        const double r = d + (R - d) * std::sin(phi) * std::sin(phi);
+        return 2 * r / std::sqrt(2 * G * (r + d));
+    };
+    return 2 * testing::Integrate(integrand, 0, std::numbers::pi / 2, 8);
 }
 
 int CellColumn(const QString& Line, int Cell)
@@ -740,6 +760,36 @@ private slots:
                               + testing::Local("9.80") + " м/с² у однородной планеты"));
         QVERIFY(text.contains("гипоциклоида - линия, которую чертит точка обода колеса"));
         QVERIFY(!text.contains("квадратный"));
+    }
+
+    // The column "Пост. g": the Earth's surface gravity from its layer
+    // table at every depth, in the Earth's radius. Through the centre the
+    // ball falls freely to it and out again, 2 sqrt(2R/g).
+    void theConstantGravityColumnIsTheFallUnderTheSurfacePull_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QString>("published");
+        QTest::newRow("180") << 180 << "38.10";
+        QTest::newRow("90") << 90 << "40.79";
+        QTest::newRow("150") << 150 << "";
+        QTest::newRow("30") << 30 << "";
+        QTest::newRow("1") << 1 << "";
+    }
+    void theConstantGravityColumnIsTheFallUnderTheSurfacePull()
+    {
+        QFETCH(int, degrees);
+        QFETCH(QString, published);
+        const double r = phys::EarthRadius;
+        const double g = testing::LayerTableGravity(r);
+        const double seconds = ChordTimeUnderConstantPull(degrees, g, r);
+        if (degrees == 180)
+            QVERIFY(std::abs(seconds - 2 * std::sqrt(2 * r / g)) < 1e-9 * seconds);
+        OpenThePage();
+        CommitAngle(degrees);
+        const QString cell = Cells("Прямой, мин").value(3);
+        QCOMPARE(cell, Fixed(seconds / 60));
+        if (!published.isEmpty())
+            QCOMPARE(cell, testing::Local(published));
     }
 
     void theGraphMarksTheAngleAndIsDrawnOnce()

@@ -3,6 +3,7 @@
 // Cancel keeps the window and the running simulation, OK ends the program
 // even with the information window open.
 #include "earth/form1.h"
+#include "earth/session_manager.h"
 #include "infos/form2.h"
 #include "support/modal.h"
 #include "support/program.h"
@@ -29,6 +30,23 @@ bool SimulationMovesOn(TForm1* form)
         QTest::qWait(10);
     return form->GravityY1->Time() != atOpen;
 }
+
+// The session manager, as a log-off or shut-down brings it: it lets the
+// program ask, and keeps what it is told.
+struct TSessionRecord : TSessionManager {
+    int Releases = 0;
+    int Cancels = 0;
+    // The question was still open when the manager was released.
+    bool ReleasedWhileAsking = false;
+
+    bool AllowsInteraction() override { return true; }
+    void Release() override
+    {
+        ++Releases;
+        ReleasedWhileAsking = ReleasedWhileAsking || !testing::NoModalOpen();
+    }
+    void Cancel() override { ++Cancels; }
+};
 
 } // namespace
 
@@ -177,6 +195,34 @@ private slots:
         testing::AnswerNextBox(next, testing::ClickButton(QStringLiteral("Cancel")));
         f->close();
         QVERIFY(next.shown);
+        QVERIFY(f->isVisible());
+    }
+
+    // The user's answer goes back to the session manager: a refused end is
+    // cancelled, once; an agreed one never is. Either way the manager is let
+    // go once the question is answered.
+    void theSessionManagerIsToldTheAnswer_data()
+    {
+        QTest::addColumn<std::function<void(QMessageBox*)>>("answer");
+        QTest::addColumn<int>("cancels");
+        QTest::newRow("Cancel") << testing::ClickButton(QStringLiteral("Cancel")) << 1;
+        QTest::newRow("Esc") << testing::PressKey(Qt::Key_Escape) << 1;
+        QTest::newRow("OK") << testing::ClickButton(QStringLiteral("OK")) << 0;
+        QTest::newRow("Enter") << testing::PressKey(Qt::Key_Return) << 0;
+    }
+    void theSessionManagerIsToldTheAnswer()
+    {
+        QFETCH(std::function<void(QMessageBox*)>, answer);
+        QFETCH(int, cancels);
+        TSessionRecord session;
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, answer);
+        f->AnswerSessionEnd(session);
+        QVERIFY(box.shown);
+        QCOMPARE(box.text, QStringLiteral("Вы уверены, что хотите выйти?"));
+        QCOMPARE(session.Cancels, cancels);
+        QCOMPARE(session.Releases, 1);
+        QVERIFY(!session.ReleasedWhileAsking);
         QVERIFY(f->isVisible());
     }
 

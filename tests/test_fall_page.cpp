@@ -13,6 +13,7 @@
 #include "physics/gravity_field.h"
 #include "plot/foblabels.h"
 #include "support/colour.h"
+#include "support/layer_gravity.h"
 #include "support/modal.h"
 #include "support/page_text.h"
 #include "support/picture_text.h"
@@ -694,6 +695,39 @@ private slots:
             QVERIFY2(!Page()->LabelLayeredState->Caption().section('\n', 1).startsWith(testing::Local("0.00")),
                      qPrintable(Page()->LabelLayeredState->Caption()));
         QVERIFY(Page()->LabelLayeredState->geometry().left() > Page()->LabelUniformState->geometry().right());
+    }
+
+    // The layered ball's state tells the pull of the layered Earth where the
+    // ball is, from its density layers: below the mantle stronger than at the
+    // surface, where the uniform planet's halves.
+    void theLayeredBallShowsTheLayeredPull_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::addColumn<double>("time");
+        QTest::newRow("surface, start") << 6370.0 << 0.0;
+        QTest::newRow("surface, 10 min") << 6370.0 << 600.0;
+        QTest::newRow("the core's edge, start") << 3470.0 << 0.0;
+        QTest::newRow("half way, 15 min") << 3185.0 << 900.0;
+        QTest::newRow("the inner core, start") << 1000.0 << 0.0;
+    }
+    void theLayeredBallShowsTheLayeredPull()
+    {
+        QFETCH(double, heightKm);
+        QFETCH(double, time);
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        RunTo(f, heightKm, time);
+        const double distance = std::abs(TFallPair(heightKm * 1000).Layered.At(time).Y);
+        const double g = testing::LayerTableGravity(distance);
+        // The second line: g, m/s^2, to two decimals.
+        const auto shown = [] {
+            const QString line = Page()->LabelLayeredState->Caption().section(QLatin1Char('\n'), 1);
+            bool number = false;
+            const double value = QLocale::system().toDouble(line.section(QLatin1Char(' '), 0, 0), &number);
+            return number && line.endsWith(QStringLiteral(" м/с²")) ? value : -1.0;
+        };
+        QTRY_VERIFY2(std::abs(shown() - g) <= 0.005 + 1e-9,
+                     qPrintable(Page()->LabelLayeredState->Caption() + " against " + QString::number(g)));
     }
 
     void theLastStateShowsAfterABurstOfTicks()

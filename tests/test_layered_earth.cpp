@@ -131,6 +131,8 @@ private slots:
     void everyStartHeightIsBoundedAndRight_data();
     void everyStartHeightIsBoundedAndRight();
     void smallSwingLimitMeetsTheIntegration();
+    void theSmallSwingKeepsItsEnergyBetweenRows_data();
+    void theSmallSwingKeepsItsEnergyBetweenRows();
     void endsAndCentre_data();
     void endsAndCentre();
     void lookupRepeatsEachPeriod_data();
@@ -346,6 +348,32 @@ void TestLayeredEarth::smallSwingLimitMeetsTheIntegration()
                            limit.TopSpeed() / limit.StartHeight(), 1e-10));
     for (double t = 0; t < integrated.Period(); t += 13.7)
         QVERIFY(Near(integrated.At(t).Y / integrated.StartHeight(), limit.At(t).Y / limit.StartHeight(), 1e-9));
+}
+
+void TestLayeredEarth::theSmallSwingKeepsItsEnergyBetweenRows_data()
+{
+    QTest::addColumn<double>("startHeight");
+    QTest::newRow("just under a millimetre") << 0.9999e-3;
+    QTest::newRow("a micrometre") << 1e-6;
+    QTest::newRow("1e-200 m") << 1e-200;
+}
+
+void TestLayeredEarth::theSmallSwingKeepsItsEnergyBetweenRows()
+{
+    // Near the centre the pull is that of the centre's density, a = -w^2 y:
+    // the swing is harmonic and v^2 + w^2 y^2 stays (w y0)^2 at every time,
+    // at the table's rows and between them.
+    QFETCH(double, startHeight);
+    const TLayeredFall fall(startHeight);
+    const double omega = std::sqrt(4.0 / 3.0 * kPi * kG * EarthDensity(0));
+    for (double t = 0; t <= fall.Period(); t += fall.Period() / 389.3) {
+        const phys::TMotionState state = fall.At(t);
+        const double y = state.Y / startHeight;
+        const double v = state.V / (omega * startHeight);
+        QVERIFY2(Near(v * v + y * y, 1, 1e-9), qPrintable(QStringLiteral("energy at %1 s").arg(t)));
+        QVERIFY2(Near(state.A / (omega * omega * startHeight), -y, 1e-9),
+                 qPrintable(QStringLiteral("a at %1 s").arg(t)));
+    }
 }
 
 void TestLayeredEarth::endsAndCentre_data()

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+#include <limits>
 #include <utility>
 
 namespace tk::pace {
@@ -17,6 +19,9 @@ namespace {
 
 // The kinds of news a control sends as it follows the ticks.
 enum TKind { ValueNews, TextNews, DescriptionNews };
+
+constexpr qint64 Second = 1000;
+constexpr qint64 Never = std::numeric_limits<qint64>::min() / 2;
 
 // One control's news of one kind.
 struct TChannel {
@@ -27,6 +32,24 @@ struct TChannel {
     // The text as the last news sent told it: the next news tells the
     // change from there, whatever the held changes in between were.
     QString SentText;
+    // When the last MostNewsPerSecond pieces of news went out, the oldest at
+    // NextSent, which the next one takes.
+    std::array<qint64, MostNewsPerSecond> SentAt = MakeSentAt();
+    std::size_t NextSent = 0;
+
+    static std::array<qint64, MostNewsPerSecond> MakeSentAt()
+    {
+        std::array<qint64, MostNewsPerSecond> never{};
+        never.fill(Never);
+        return never;
+    }
+    bool MaySend(qint64 Now) const { return Now - SentAt[NextSent] >= Second; }
+    void CountSent(qint64 Now)
+    {
+        SentAt[NextSent] = Now;
+        NextSent = (NextSent + 1) % SentAt.size();
+    }
+    qint64 LastSent() const { return SentAt[(NextSent + SentAt.size() - 1) % SentAt.size()]; }
 };
 
 using TKey = std::pair<const QObject*, int>;
@@ -89,10 +112,20 @@ QString CurrentText(QObject* Object)
     return text ? text->text(0, text->characterCount()) : QString();
 }
 
-// By value: the key may be the queue's own, which this removes.
+bool MaySend(const TKey& Key, qint64 Now)
+{
+    const auto found = Pace().Channels.constFind(Key);
+    return found == Pace().Channels.cend() || found->MaySend(Now);
+}
+
+// By value: the key may be the queue's own, which this removes. News over
+// the bound stays held, in its place in the queue.
 void Send(const TKey Key)
 {
     TPace& pace = Pace();
+    const qint64 sentAt = pace.Clock.elapsed();
+    if (!MaySend(Key, sentAt))
+        return;
     pace.Queue.removeAll(Key);
     auto found = pace.Channels.find(Key);
     if (found == pace.Channels.end())
@@ -109,14 +142,17 @@ void Send(const TKey Key)
             return;
         QAccessibleTextUpdateEvent event(object, 0, found->SentText, now);
         found->SentText = now;
+        found->CountSent(sentAt);
         Forward(&event);
     } else if (found->Kind == ValueNews) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
         QAccessibleValueInterface* value = accessible ? accessible->valueInterface() : nullptr;
         QAccessibleValueChangeEvent event(object, value ? value->currentValue() : QVariant());
+        found->CountSent(sentAt);
         Forward(&event);
     } else {
         QAccessibleEvent event(object, QAccessible::DescriptionChanged);
+        found->CountSent(sentAt);
         Forward(&event);
     }
 }
@@ -127,7 +163,8 @@ bool AtRest(const TChannel& Channel, qint64 Now)
 }
 
 // Each turn: the controls come to rest tell where they stopped, then the
-// one that waited longest tells what it shows now.
+// one that waited longest tells what it shows now (of those within the
+// bound).
 void SendTurn()
 {
     TPace& pace = Pace();
@@ -135,11 +172,18 @@ void SendTurn()
     for (const TKey& key : QList<TKey>(pace.Queue))
         if (AtRest(pace.Channels.value(key), now))
             Send(key);
-    if (!pace.Queue.isEmpty())
-        Send(pace.Queue.first());
+    for (const TKey& key : QList<TKey>(pace.Queue))
+        if (MaySend(key, now)) {
+            Send(key);
+            break;
+        }
     if (pace.Queue.isEmpty()) {
         pace.Sender.stop();
-        pace.Channels.removeIf([now](const auto& Item) { return AtRest(Item.value(), now); });
+        // A channel keeps its sendings for a second, so that the bound
+        // holds across a rest.
+        pace.Channels.removeIf([now](const auto& Item) {
+            return AtRest(Item.value(), now) && now - Item.value().LastSent() >= Second;
+        });
     }
 }
 
@@ -158,8 +202,8 @@ void SendAllHeld()
 {
     TPace& pace = Pace();
     pace.HeldSentAt = pace.Clock.elapsed();
-    while (!pace.Queue.isEmpty())
-        Send(pace.Queue.first());
+    for (const TKey& key : QList<TKey>(pace.Queue))
+        Send(key);
 }
 
 void RenameLater(QObject* Object)
@@ -203,8 +247,15 @@ void Take(QAccessibleEvent* Event)
     const qint64 now = pace.Clock.elapsed();
     auto found = pace.Channels.find(key);
     if (found == pace.Channels.end() || !found->Object || (!found->Held && AtRest(*found, now))) {
+        // At rest a channel has sent once at most in the last RestMs, so
+        // this is within the bound; its count goes on.
         TChannel& channel = pace.Channels[key];
-        channel = {object, TKind(kind), now, false, QString()};
+        channel.Object = object;
+        channel.Kind = TKind(kind);
+        channel.LastChange = now;
+        channel.Held = false;
+        channel.SentText.clear();
+        channel.CountSent(now);
         Forward(Event);
         if (kind == TextNews)
             channel.SentText = CurrentText(object);

@@ -26,6 +26,10 @@ constexpr int SendIntervalMs = 500;
 // A control that changed again within this time keeps changing; one that
 // did not for this long has come to rest.
 constexpr int RestMs = 1500;
+// However it is asked to (turns, commands in quick succession, a control that
+// rests and starts again), no control sends more news of one kind than this
+// in any second: the rest stays held for a later turn.
+constexpr int MostNewsPerSecond = 4;
 
 void Install();
 
