@@ -719,12 +719,15 @@ private slots:
         RunTo(f, heightKm, time);
         const double distance = std::abs(TFallPair(heightKm * 1000).Layered.At(time).Y);
         const double g = testing::LayerTableGravity(distance);
-        // The second line: g, m/s^2, to two decimals.
+        // The second line: "a = ", the pull in m/s^2 to two decimals, signed
+        // as the main window signs it.
         const auto shown = [] {
             const QString line = Page()->LabelLayeredState->Caption().section(QLatin1Char('\n'), 1);
             bool number = false;
-            const double value = QLocale::system().toDouble(line.section(QLatin1Char(' '), 0, 0), &number);
-            return number && line.endsWith(QStringLiteral(" м/с²")) ? value : -1.0;
+            const double value = QLocale::system().toDouble(line.section(QLatin1Char(' '), 2, 2), &number);
+            return number && line.startsWith(QStringLiteral("a = ")) && line.endsWith(QStringLiteral(" м/с²"))
+                ? std::abs(value)
+                : -1.0;
         };
         QTRY_VERIFY2(std::abs(shown() - g) <= 0.005 + 1e-9,
                      qPrintable(Page()->LabelLayeredState->Caption() + " against " + QString::number(g)));
