@@ -224,7 +224,7 @@ void TChordPage::PlaceAngleMark()
 // Each ball on its tunnel, where its tunnel's motion has it at the model time.
 void TChordPage::PlaceBalls(double Time)
 {
-    const auto place = [Time](tk::TShape* Ball, int Column, const auto& Tunnel, double Radius) {
+    const auto place = [Time](tk::TShape* Ball, int Column, const phys::TTunnel& Tunnel, double Radius) {
         const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), Tunnel.At(Time).Place, Radius);
         const int x = int(std::floor(point.x()));
         const int y = int(std::floor(point.y()));
@@ -245,7 +245,7 @@ void TChordPage::PlaceBalls(double Time)
 void TChordPage::Describe()
 {
     const double time = FBody.Time();
-    const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
+    const auto describe = [time](tk::TShape* Ball, const phys::TTunnel& Tunnel) {
         Ball->setAccessibleDescription(
             QStringLiteral("%1 км от середины тоннеля").arg(WholeKmText(Tunnel.At(time).Along.Y)));
     };
