@@ -13,7 +13,6 @@ TForm2* Form2 = nullptr;
 
 TProgram::TProgram()
 {
-    // Made in the body: its creation already tells this program of the body.
     FMain = std::make_unique<TForm1>(*this);
     Form1 = FMain.get();
     // Keys reach the main window's actions before the focused control, in
@@ -40,7 +39,7 @@ void TProgram::BuildInfoWindow()
 {
     if (FInfo)
         return;
-    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Oscillator(), FMain->screen());
+    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Body(), FMain->screen());
     Form2 = FInfo.get();
 }
 
@@ -48,10 +47,4 @@ QWidget& TProgram::Window()
 {
     BuildInfoWindow();
     return *FInfo;
-}
-
-void TProgram::BodyMoved()
-{
-    if (FInfo)
-        FInfo->BodyMoved();
 }

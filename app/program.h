@@ -38,7 +38,6 @@ public:
     void BuildInfoWindow();
 
     QWidget& Window() override;
-    void BodyMoved() override;
 
 private:
     std::unique_ptr<TForm1> FMain;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "earth/form1.h"
 
+#include "ShapeWithScale/gravityy.h"
+#include "earth/motion_readouts.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/panel.h"
@@ -21,8 +23,13 @@ TForm1::TForm1(TInfoWindowLink& InfoWindow)
     BuildActions();
     BindEvents();
     WatchSessionEnd();
+    FReadouts = std::make_unique<TMotionReadouts>(*this, GravityY1->Body());
     tk::Guarded([this] { FormCreate(qApp); });
 }
+
+// The readouts go before the body they observe, which the window's children
+// take with them.
+TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow()
 {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace tk {
 class TAction;
 class TActionList;
@@ -32,6 +34,7 @@ class QSessionManager;
 class QTimer;
 class TGravityY;
 class TInfoWindowLink;
+class TMotionReadouts;
 class TSessionManager;
 struct TRestartView;
 
@@ -39,8 +42,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens InfoWindow on request and keeps it told of the body's moves.
+    // Opens InfoWindow on request.
     explicit TForm1(TInfoWindowLink& InfoWindow);
+    ~TForm1() override;
 
     // The components, in the order the window creates them.
     tk::TPanel* Panel1 = nullptr;
@@ -187,6 +191,8 @@ private:
     QString FSavedText;
 
     TInfoWindowLink& FInfoWindow;
+    // The bars and labels that show the body, observing it.
+    std::unique_ptr<TMotionReadouts> FReadouts;
     // The panels stand inside a 1-pixel margin of the window colour.
     QWidget* FClientArea = nullptr;
     // Set when the user agreed to end the session, so that the closing that

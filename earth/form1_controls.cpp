@@ -110,7 +110,6 @@ void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
             EHeight->SetText(FSavedText);
         return;
     }
-    GravityY1->SetVelocityY0(view->Swing.V);
     // "Максимум" commits here while another edit may be being edited: the
     // saved text is that edit's, not ours.
     if (IsBeingEdited(EHeight))

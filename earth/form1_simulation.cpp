@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The simulation loop: creation set-up, timer ticks, start/pause, restart and
-// the readouts they refresh.
+// The simulation loop: creation set-up, timer ticks, start/pause and restart.
+// The readouts observe the body (earth/motion_readouts.h).
 #include "earth/form1.h"
 
 #include "ShapeWithScale/gravityy.h"
@@ -9,11 +9,9 @@
 #include "earth/run_speed.h"
 #include "physics/tunnel_oscillator.h"
 #include "toolkit/edit.h"
-#include "toolkit/label.h"
 #include "toolkit/rounding.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/timer.h"
-#include "toolkit/trackbar.h"
 #include "toolkit/updown.h"
 
 #include <QApplication>
@@ -24,18 +22,6 @@ namespace {
 // How long a window asked to come forward is given to become active: a
 // window manager that grants the request does so well within it.
 constexpr int ActivationWaitMs = 250;
-
-// In the order the window refreshes them.
-void Show(TForm1& Form, const TMotionView& View)
-{
-    Form.TrackBarV->SetPosition(View.BarV);
-    Form.LabelV->SetCaption(View.V);
-    Form.TrackBarA->SetPosition(View.BarA);
-    Form.LabelA->SetCaption(View.A);
-    Form.TrackBarY->SetPosition(View.BarY);
-    Form.LabelY->SetCaption(View.Y);
-    Form.LabelT->SetCaption(View.T);
-}
 
 } // namespace
 
@@ -52,13 +38,13 @@ bool TForm1::Running() const
     return GravityY1->Body().Running();
 }
 
+// The readouts and the information window's pages observe the body: a step
+// shows on them as it is written.
 void TForm1::Timer1Timer(QObject* /*Sender*/)
 {
     if (!Running())
         return;
-    const phys::TMotionState state = GravityY1->Advance();
-    Show(*this, TickViewOf(GravityY1->Oscillator().Amplitudes(), state, GravityY1->Time()));
-    FInfoWindow.BodyMoved();
+    GravityY1->Advance();
 }
 
 void TForm1::APauseExecute(QObject* /*Sender*/)
@@ -79,17 +65,22 @@ void TForm1::Restart(const TRestartView& View)
     FStopwatchOn = false;
     BTimer->SetCaption(QStringLiteral("Таймер"));
 
-    GravityY1->SetTime(0);
-    GravityY1->SetTime0(phys::TopOfSwing);
     GravityY1->SetY(View.Swing.Y);
     GravityY1->SetAccelerationY(-View.Swing.A);
     GravityY1->SetVelocityY(0);
     GravityY1->Repaint();
 
-    Show(*this, View.Motion);
+    // The swing of View, at its start, in one write: the body's observers
+    // (the readouts first) hear of the new start height, then of the time,
+    // each once, with the body whole.
+    phys::TTunnelOscillator start = GravityY1->Oscillator();
+    start.SetVelocityY0(View.Swing.V);
+    start.SetTime(0);
+    start.SetTime0(phys::TopOfSwing);
+    GravityY1->Body().SetOscillator(start);
+
+    // Typing not committed is undone, as leaving the edit undoes it.
     EHeight->SetText(View.Height);
-    LabelVC->SetCaption(View.VelocityAtCentre);
-    FInfoWindow.BodyMoved();
 }
 
 void TForm1::AInfoOpenExecute(QObject* /*Sender*/)

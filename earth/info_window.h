@@ -2,7 +2,7 @@
 #pragma once
 // What the main window needs of the information window, which the start-up
 // owns and builds only once the main window has been painted: the window to
-// open, and news of the body's moves for it to follow.
+// open. The window follows the body by observing it (physics/body.h).
 
 class QWidget;
 
@@ -10,10 +10,6 @@ class TInfoWindowLink {
 public:
     // The information window, built now if it is not built yet.
     virtual QWidget& Window() = 0;
-
-    // The body has moved or restarted; nothing while the window is not built,
-    // since a window built later reads the body as it is then.
-    virtual void BodyMoved() = 0;
 
 protected:
     ~TInfoWindowLink() = default;

@@ -64,31 +64,11 @@ tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const 
     return shape;
 }
 
-// Sized to its caption at once: the view places it by its width.
-tk::TLabel* NewSizedLabel(QWidget* Page, const char* Name, const QString& Caption)
-{
-    tk::TLabel* label = NewViewLabel(Page, Name, Caption);
-    label->adjustSize();
-    return label;
-}
-
-// Centred under a planet, a little right of its centre to leave room for the
-// colour swatch on its left.
-void CentreUnder(tk::TLabel* Label, int Column)
-{
-    Label->move(ChordViewBounds.left() + Column + 9 - Label->width() / 2,
-                ChordViewBounds.top() + ChordCaptionRow);
-}
-
 } // namespace
 
-TChordPage::TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime)
-    : QObject(Page)
-    , FPage(Page)
-    , FModelTime(std::move(ModelTime))
-    , FDescribePace(Page, DescriptionInterval, [this] { DescribeBalls(); })
+TChordPage::TChordPage(tk::TTabSheet* Page, const phys::TBody& Body)
+    : TLivePage(Page, Body, ChordViewBounds, DescriptionInterval)
 {
-    Page->installEventFilter(this);
 }
 
 TChordPage::~TChordPage() = default;
@@ -108,17 +88,7 @@ int TChordPage::Angle() const
 
 bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FPage && Event->type() == QEvent::Show) {
-        tk::Guarded([this] {
-            // Building shows the start angle, its balls placed and described.
-            if (!Built()) {
-                Build();
-                return;
-            }
-            PlaceBalls(FModelTime());
-            FDescribePace.Now();
-        });
-    } else if (ImageChords && Watched == ImageChords) {
+    if (ImageChords && Watched == ImageChords) {
         // The picture has no mouse events of its own: they come here.
         const auto mouse = [Event] { return static_cast<QMouseEvent*>(Event); };
         switch (Event->type()) {
@@ -135,18 +105,22 @@ bool TChordPage::eventFilter(QObject* Watched, QEvent* Event)
             break;
         }
     }
-    return QObject::eventFilter(Watched, Event);
+    return TLivePage::eventFilter(Watched, Event);
 }
 
-void TChordPage::BodyMoved()
+void TChordPage::CatchUp()
 {
-    // The one check a tick costs while the page is hidden.
-    if (FPage->isVisible()) {
-        PlaceBalls(FModelTime());
-        FDescribePace.Soon();
-    }
+    PlaceBalls(FBody.Time());
+    DescribeNow();
 }
 
+void TChordPage::FollowTime(double Time)
+{
+    PlaceBalls(Time);
+    DescribeSoon();
+}
+
+// Building shows the start angle, its balls placed and described.
 void TChordPage::Build()
 {
     BuildView();
@@ -160,8 +134,7 @@ void TChordPage::Build()
     RichEditChord->setTabStopDistance(ChordTabStop);
     BuildGraph();
     ShowAngle(StartAngle);
-    for (QWidget* control : FPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->show();
+    ShowBuiltControls();
 }
 
 void TChordPage::BuildView()
@@ -173,11 +146,8 @@ void TChordPage::BuildView()
     ImageChords->setAccessibleDescription(
         QStringLiteral("Кольцо на дальнем конце тоннеля можно тянуть мышью: оно задаёт угол"));
     ImageChords->installEventFilter(this);
-    LabelUniform = NewSizedLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
-    LabelLayered = NewSizedLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
-    CentreUnder(LabelUniform, ChordUniformColumn);
-    CentreUnder(LabelLayered, ChordLayeredColumn);
-    BuildLayerNames();
+    BuildPlanetNames(ChordUniformColumn, ChordLayeredColumn, ChordCaptionRow);
+    BuildLayerNames(ChordLayerNameColumn, ChordLayerNameRows);
     ShapeUniformStraight = NewMark(FPage, "ShapeUniformStraight", tk::stEllipse,
                                    QStringLiteral("Шар в прямом тоннеле однородной планеты"));
     ShapeUniformFastest = NewMark(FPage, "ShapeUniformFastest", tk::stRectangle,
@@ -186,12 +156,6 @@ void TChordPage::BuildView()
                                    QStringLiteral("Шар в прямом тоннеле слоистой Земли"));
     ShapeLayeredFastest = NewMark(FPage, "ShapeLayeredFastest", tk::stRectangle,
                                   QStringLiteral("Шар в быстрейшем тоннеле слоистой Земли"));
-}
-
-void TChordPage::BuildLayerNames()
-{
-    NewLayerNames(FPage, ChordViewBounds.topLeft() + QPoint(ChordLayerNameColumn, 0), ChordLayerNameRows,
-                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TChordPage::BuildAngleEdit()
@@ -246,8 +210,8 @@ void TChordPage::ShowAngle(int Degrees)
                                                LabelCrust->height() / 2));
     RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
-    PlaceBalls(FModelTime());
-    FDescribePace.Now();
+    PlaceBalls(FBody.Time());
+    DescribeNow();
 }
 
 void TChordPage::PlaceAngleMark()
@@ -260,7 +224,7 @@ void TChordPage::PlaceAngleMark()
 // Each ball on its tunnel, where its tunnel's motion has it at the model time.
 void TChordPage::PlaceBalls(double Time)
 {
-    const auto place = [Time](tk::TShape* Ball, int Column, const auto& Tunnel, double Radius) {
+    const auto place = [Time](tk::TShape* Ball, int Column, const phys::TTunnel& Tunnel, double Radius) {
         const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), Tunnel.At(Time).Place, Radius);
         const int x = int(std::floor(point.x()));
         const int y = int(std::floor(point.y()));
@@ -278,10 +242,10 @@ void TChordPage::PlaceBalls(double Time)
 
 // Whole kilometres along each tunnel from its middle, positive towards the
 // start end.
-void TChordPage::DescribeBalls()
+void TChordPage::Describe()
 {
-    const double time = FModelTime();
-    const auto describe = [time](tk::TShape* Ball, const auto& Tunnel) {
+    const double time = FBody.Time();
+    const auto describe = [time](tk::TShape* Ball, const phys::TTunnel& Tunnel) {
         Ball->setAccessibleDescription(
             QStringLiteral("%1 км от середины тоннеля").arg(WholeKmText(Tunnel.At(time).Along.Y)));
     };

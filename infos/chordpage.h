@@ -5,18 +5,19 @@
 // in the layered Earth side by side, a ball in each tunnel moving with the
 // main window's model time; the angle between the ends, typed, stepped or
 // dragged; the numbers for that angle and the graph of the time end to end
-// against the angle. Nothing of it is built or computed until the page is
-// first shown, and while it is hidden the main window's ticks cost it
-// nothing.
+// against the angle. A live page (infos/live_page.h): nothing of it is built
+// or computed until it is first shown, and while it is hidden the main
+// window's ticks cost it nothing. The main window's start height does not
+// apply to it: its tunnels start at the surface, whatever height the body
+// falls from, and only the model time moves its balls.
 
+#include "infos/live_page.h"
 #include "infos/page_controls.h"
 #include "toolkit/fonts.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 namespace tk {
@@ -33,7 +34,7 @@ class QMouseEvent;
 struct TChordCurves;
 struct TChordTunnels;
 
-class TChordPage : public QObject {
+class TChordPage : public TLivePage {
     Q_OBJECT
 
 public:
@@ -47,18 +48,13 @@ public:
     // The page's captions, each with its room, for a stand-in font to fit.
     static QList<tk::TTextRoom> TextRooms();
 
-    // The balls follow ModelTime, the main window's model time in seconds.
-    TChordPage(tk::TTabSheet* Page, std::function<double()> ModelTime);
+    // The balls follow Body's model time.
+    TChordPage(tk::TTabSheet* Page, const phys::TBody& Body);
     ~TChordPage() override;
 
     // The components, created when the page is first shown.
+    // (LabelUniform, LabelLayered and the layers' names are the live page's.)
     tk::TImage* ImageChords = nullptr;
-    tk::TLabel* LabelUniform = nullptr;
-    tk::TLabel* LabelLayered = nullptr;
-    tk::TLabel* LabelCrust = nullptr;
-    tk::TLabel* LabelMantle = nullptr;
-    tk::TLabel* LabelCore = nullptr;
-    tk::TLabel* LabelInnerCore = nullptr;
     tk::TShape* ShapeUniformStraight = nullptr;
     tk::TShape* ShapeUniformFastest = nullptr;
     tk::TShape* ShapeLayeredStraight = nullptr;
@@ -71,11 +67,7 @@ public:
     tk::TImage* ifunChord = nullptr;
     tk::TShape* ShapeAngle = nullptr;
 
-    // The main window's body moved or restarted: while the page shows, the
-    // balls follow at once; otherwise nothing happens.
-    void BodyMoved();
-
-    bool Built() const { return ImageChords != nullptr; }
+    bool Built() const override { return ImageChords != nullptr; }
     // The tunnels shown and the graph's curves, once the page has been shown.
     const TChordTunnels* Tunnels() const { return FTunnels.get(); }
     const TChordCurves* Curves() const { return FCurves.get(); }
@@ -96,25 +88,22 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void Build() override;
+    void CatchUp() override;
+    void FollowTime(double Time) override;
+    void Describe() override;
 
 private:
-    void Build();
     void BuildView();
-    void BuildLayerNames();
     void BuildAngleEdit();
     void BuildGraph();
     void ShowAngle(int Degrees);
     void PlaceBalls(double Time);
     void PlaceAngleMark();
-    void DescribeBalls();
 
-    tk::TTabSheet* FPage;
-    std::function<double()> FModelTime;
     std::unique_ptr<TChordTunnels> FTunnels;
     std::unique_ptr<TChordCurves> FCurves;
     QString FSavedText;
-    // The balls' descriptions, at most once a DescriptionInterval.
-    TPacedShow FDescribePace;
     // The planet whose far end is being dragged: its column, or 0.
     int FDragged = 0;
 };

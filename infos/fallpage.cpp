@@ -8,7 +8,6 @@
 #include "physics/gravity_field.h"
 #include "physics/tunnel_oscillator.h"
 #include "plot/fobdraw.h"
-#include "toolkit/application.h"
 #include "toolkit/colors.h"
 #include "toolkit/fonts.h"
 #include "toolkit/image.h"
@@ -19,7 +18,6 @@
 #include "toolkit/rounding.h"
 #include "toolkit/shape.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -89,16 +87,6 @@ double LayeredG(double R)
     return 4.0 / 3.0 * std::numbers::pi * phys::EarthGravity().G() * CentralDensity() * std::abs(R);
 }
 
-// Centred under a planet, and within that planet's half of the view.
-void CentreUnder(tk::TLabel* Label, int Column, int Row)
-{
-    Label->adjustSize();
-    const int half = ViewBounds.width() / 2;
-    const int first = Column < half ? 0 : half;
-    const int left = std::clamp(Column - Label->width() / 2, first, std::max(first, first + half - Label->width()));
-    Label->move(ViewBounds.left() + left, ViewBounds.top() + Row);
-}
-
 QPointF Centre(int Column)
 {
     return {Column + 0.5, PlanetRow + 0.5};
@@ -164,36 +152,12 @@ QList<TTableGravity> AccelerationTable()
     return table;
 }
 
-TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body)
-    : QObject(Page)
-    , FPage(Page)
-    , FBody(Body)
-    , FStatePace(Page, StateInterval, [this] { ShowState(); })
+TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TBody& Body)
+    : TLivePage(Page, Body, ViewBounds, StateInterval)
 {
-    Page->installEventFilter(this);
 }
 
 TFallPage::~TFallPage() = default;
-
-bool TFallPage::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // A fault here (a text the build left out) shows in the error box
-    // rather than escaping into the event loop.
-    if (Watched == FPage && Event->type() == QEvent::Show)
-        tk::Guarded([this] {
-            if (!Built())
-                Build();
-            Follow();
-        });
-    return QObject::eventFilter(Watched, Event);
-}
-
-void TFallPage::BodyMoved()
-{
-    // The one check a tick costs while the page is hidden.
-    if (FPage->isVisible())
-        Follow();
-}
 
 void TFallPage::Build()
 {
@@ -203,8 +167,27 @@ void TFallPage::Build()
     // Narrower than the box's default: the table has four columns.
     RichEditFall->setTabStopDistance(FallTabStop);
     BuildGraphs();
-    for (QWidget* control : FPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        control->show();
+    ShowBuiltControls();
+    Follow();
+}
+
+void TFallPage::CatchUp()
+{
+    Follow();
+}
+
+void TFallPage::StartHeightChanged(const phys::TBody& /*Body*/)
+{
+    FStartMoved = true;
+    if (Following())
+        Follow();
+}
+
+void TFallPage::FollowTime(double Time)
+{
+    // After a new start height the balls are at its time already.
+    if (Time != FFollowedTime)
+        Follow();
 }
 
 void TFallPage::BuildView()
@@ -212,28 +195,19 @@ void TFallPage::BuildView()
     ImageTunnels = NewPageImage(FPage, "ImageTunnels", ViewBounds,
                             QStringLiteral("Тоннели: однородная планета и слоистая Земля"));
     CoverWhatIsBeneath(ImageTunnels);
-    LabelUniform = NewViewLabel(FPage, "LabelUniform", QStringLiteral("Однородная"));
-    LabelLayered = NewViewLabel(FPage, "LabelLayered", QStringLiteral("Слоистая"));
-    CentreUnder(LabelUniform, UniformColumn + 9, CaptionRow);
-    CentreUnder(LabelLayered, LayeredColumn + 9, CaptionRow);
+    BuildPlanetNames(UniformColumn, LayeredColumn, CaptionRow);
     LabelUniformState = NewViewLabel(FPage, "LabelUniformState", QString());
     LabelLayeredState = NewViewLabel(FPage, "LabelLayeredState", QString());
     for (tk::TLabel* state : {LabelUniformState, LabelLayeredState})
         state->setAlignment(Qt::AlignHCenter);
     LabelUniformState->setAccessibleName(QStringLiteral("Шар в однородной планете сейчас"));
     LabelLayeredState->setAccessibleName(QStringLiteral("Шар в слоистой Земле сейчас"));
-    BuildLayerNames();
+    BuildLayerNames(LayerNameColumn, LayerNameRows);
     ImageTunnels->SetPicture(PlanetsPicture(LabelUniform, LabelLayered, LabelCrust->height() / 2));
     ShapeUniformBall = NewPageMark(FPage, "ShapeUniformBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в однородной планете"));
     ShapeLayeredBall = NewPageMark(FPage, "ShapeLayeredBall", tk::stEllipse, BallColour,
                                QStringLiteral("Шар в слоистой Земле"));
-}
-
-void TFallPage::BuildLayerNames()
-{
-    NewLayerNames(FPage, ViewBounds.topLeft() + QPoint(LayerNameColumn, 0), LayerNameRows,
-                  {&LabelCrust, &LabelMantle, &LabelCore, &LabelInnerCore});
 }
 
 void TFallPage::BuildGraphs()
@@ -262,18 +236,21 @@ void TFallPage::BuildGraphs()
 
 void TFallPage::Follow()
 {
-    const bool newStart = !FFalls || FFalls->StartHeight != FBody.MaxY();
+    // Asked only when it has changed: a tick does not ask.
+    const bool newStart = !FFalls || (FStartMoved && FFalls->StartHeight != FBody.StartHeight());
     if (newStart) {
-        FFalls = std::make_unique<TFallPair>(FBody.MaxY());
+        FFalls = std::make_unique<TFallPair>(FBody.StartHeight());
         ShowFalls();
     }
-    PlaceBalls(FBody.Time());
-    PlaceNowMark(FBody.Time());
+    FStartMoved = false;
+    FFollowedTime = FBody.Time();
+    PlaceBalls(FFollowedTime);
+    PlaceNowMark(FFollowedTime);
     // A new start shows its state at once.
     if (newStart)
-        FStatePace.Now();
+        DescribeNow();
     else
-        FStatePace.Soon();
+        DescribeSoon();
 }
 
 void TFallPage::ShowFalls()
@@ -318,7 +295,7 @@ void TFallPage::PlaceBalls(double Time)
         Ball->SetBounds(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
                         BallSize, BallSize);
     };
-    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, FBody.RadiusPlanet());
+    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, FBody.Oscillator().RadiusPlanet());
     place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
 }
 
@@ -334,7 +311,7 @@ void TFallPage::PlaceNowMark(double Time)
     place(ShapeLayeredNow, FFalls->Layered.Period(), FFalls->Layered.At(Time).Y);
 }
 
-void TFallPage::ShowState()
+void TFallPage::Describe()
 {
     const double time = FBody.Time();
     const double start = FFalls->StartHeight;
@@ -343,7 +320,7 @@ void TFallPage::ShowState()
     const double layeredStart = FFalls->Layered.StartHeight();
     const TBallState uniformTop{start, FFalls->Uniform.TopSpeed(), UniformG(start)};
     const TBallState layeredTop{layeredStart, FFalls->Layered.TopSpeed(), LayeredG(layeredStart)};
-    const auto show = [](tk::TLabel* Label, int Column, const TBallState& Now, const TBallState& Top) {
+    const auto show = [this](tk::TLabel* Label, int Column, const TBallState& Now, const TBallState& Top) {
         Label->SetCaption(BallStateText(Now, Top));
         CentreUnder(Label, Column, StateRow);
     };

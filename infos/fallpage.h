@@ -4,23 +4,22 @@
 // uniform planet and through the layered Earth of the density graph, side by
 // side and live, each ball's present state beside it, the table of both
 // falls and of a fall under constant gravity with the facts to quote, and
-// y(t) and g(r) of both planets with their scales and a legend. Nothing of
-// it is built or computed until the page is first shown, and while it is
-// hidden the main window's ticks cost it nothing.
+// y(t) and g(r) of both planets with their scales and a legend. A live page
+// (infos/live_page.h): nothing of it is built or computed until it is first
+// shown, and while it is hidden the main window's ticks cost it nothing. Its
+// falls start where the body starts: a new start height gives new falls,
+// at once while the page shows, else at its next showing.
 
 #include "infos/fallpage_text.h"
+#include "infos/live_page.h"
 #include "infos/page_controls.h"
 #include "infos/planet_picture.h"
 #include "plot/fob.h"
 
 #include <QColor>
-#include <QObject>
 
+#include <limits>
 #include <memory>
-
-namespace phys {
-class TTunnelOscillator;
-}
 
 namespace tk {
 class TImage;
@@ -39,13 +38,13 @@ struct TTableGravity {
 // The rows of the acceleration table, as shipped with the program.
 QList<TTableGravity> AccelerationTable();
 
-class TFallPage : public QObject {
+class TFallPage : public TLivePage {
     Q_OBJECT
 
 public:
     // The page's falls start where Body starts, and its balls follow Body's
     // model time.
-    TFallPage(tk::TTabSheet* Page, const phys::TTunnelOscillator& Body);
+    TFallPage(tk::TTabSheet* Page, const phys::TBody& Body);
     ~TFallPage() override;
 
     // A ball's state text changes at most this often (ms of wall time), so
@@ -54,15 +53,10 @@ public:
     static constexpr int StateInterval = 250;
 
     // The components, created when the page is first shown.
+    // (LabelUniform, LabelLayered and the layers' names are the live page's.)
     tk::TImage* ImageTunnels = nullptr;
-    tk::TLabel* LabelUniform = nullptr;
-    tk::TLabel* LabelLayered = nullptr;
     tk::TLabel* LabelUniformState = nullptr;
     tk::TLabel* LabelLayeredState = nullptr;
-    tk::TLabel* LabelCrust = nullptr;
-    tk::TLabel* LabelMantle = nullptr;
-    tk::TLabel* LabelCore = nullptr;
-    tk::TLabel* LabelInnerCore = nullptr;
     tk::TShape* ShapeUniformBall = nullptr;
     tk::TShape* ShapeLayeredBall = nullptr;
     tk::TRichEdit* RichEditFall = nullptr;
@@ -73,37 +67,36 @@ public:
     tk::TShape* ShapeLayeredNow = nullptr;
     tk::TImage* ifunGravity = nullptr;
 
-    // The main window's body moved or restarted: while the page shows, it
-    // follows at once; otherwise it waits until it is shown.
-    void BodyMoved();
-
-    bool Built() const { return ImageTunnels != nullptr; }
+    bool Built() const override { return ImageTunnels != nullptr; }
     // The falls shown, once the page has been shown.
     const TFallPair* Falls() const { return FFalls.get(); }
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void Build() override;
+    void CatchUp() override;
+    void FollowTime(double Time) override;
+    void Describe() override;
+    void StartHeightChanged(const phys::TBody& Body) override;
 
 private:
-    void Build();
     void BuildView();
-    void BuildLayerNames();
     void BuildGraphs();
+    // Shows the body as it is now: new falls if its start height is new,
+    // the balls and the time mark at its model time.
     void Follow();
     void ShowFalls();
     void DrawMotionGraph();
     void DrawGravityGraph();
     void PlaceBalls(double Time);
     void PlaceNowMark(double Time);
-    void ShowState();
 
-    tk::TTabSheet* FPage;
-    const phys::TTunnelOscillator& FBody;
     std::unique_ptr<TFallPair> FFalls;
+    // The body's start height has changed since the falls were made.
+    bool FStartMoved = false;
+    // The model time the balls were last placed at.
+    double FFollowedTime = std::numeric_limits<double>::quiet_NaN();
     // Read before anything is built, so that a text the build left out
     // fails the build whole and the next showing tries it again.
     QList<TTableGravity> FAccelerationRows;
     TFob FMotionPlot;
-    // The balls' state texts, at most once a StateInterval.
-    TPacedShow FStatePace;
 };

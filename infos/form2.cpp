@@ -6,7 +6,7 @@
 #include "infos/fallpage.h"
 #include "infos/page_controls.h"
 #include "infos/resource_text.h"
-#include "physics/tunnel_oscillator.h"
+#include "physics/body.h"
 #include "plot/fobdraw.h"
 #include "toolkit/application.h"
 #include "toolkit/colors.h"
@@ -92,7 +92,7 @@ tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& T
 
 } // namespace
 
-TForm2::TForm2(const phys::TTunnelOscillator& Body, QScreen* Screen)
+TForm2::TForm2(const phys::TBody& Body, QScreen* Screen)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -127,7 +127,7 @@ void TForm2::PlaceOn(QScreen* Screen)
         move(Screen->geometry().topLeft() + QPoint(236, 27));
 }
 
-void TForm2::CreateComponents(const phys::TTunnelOscillator& Body)
+void TForm2::CreateComponents(const phys::TBody& Body)
 {
     PageControl1 = new tk::TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -142,7 +142,7 @@ void TForm2::CreateComponents(const phys::TTunnelOscillator& Body)
     PageControl1->SetActivePage(TabSheet5);
 }
 
-void TForm2::BuildPages(const phys::TTunnelOscillator& Body)
+void TForm2::BuildPages(const phys::TBody& Body)
 {
     TabSheet5 = NewPage("TabSheet5", QStringLiteral("О программе"));
     TabSheet1 = NewPage("TabSheet1", QStringLiteral("Плотность - график"));
@@ -153,10 +153,10 @@ void TForm2::BuildPages(const phys::TTunnelOscillator& Body)
     TabSheet7 = NewPage("TabSheet7", QStringLiteral("Хорда - сравнение"));
     for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6, TabSheet7})
         PageControl1->AddPage(page);
-    // Its controls and curves wait until it is first shown.
+    // Their controls and curves wait until each is first shown.
     FallPage = new TFallPage(TabSheet6, Body);
     FallPage->setObjectName(QStringLiteral("FallPage"));
-    ChordPage = new TChordPage(TabSheet7, [&Body] { return Body.Time(); });
+    ChordPage = new TChordPage(TabSheet7, Body);
     ChordPage->setObjectName(QStringLiteral("ChordPage"));
 }
 
@@ -198,12 +198,6 @@ void TForm2::StackGraphPage()
              ixy, ixy2, ifun2, Shape1, Shape2, Label1, Label2, Label3, Label4, ifun, Shape3,
              RichEdit5})
         control->raise();
-}
-
-void TForm2::BodyMoved()
-{
-    FallPage->BodyMoved();
-    ChordPage->BodyMoved();
 }
 
 void TForm2::FormCreate(QObject*)

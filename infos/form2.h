@@ -27,15 +27,16 @@ class TChordPage;
 class TFallPage;
 
 namespace phys {
-class TTunnelOscillator;
+class TBody;
 }
 
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
-    // Placed on Screen; the fall page follows Body, the main window's swing.
-    TForm2(const phys::TTunnelOscillator& Body, QScreen* Screen);
+    // Placed on Screen; the fall page and the chord page follow Body, the
+    // main window's, by observing it.
+    TForm2(const phys::TBody& Body, QScreen* Screen);
 
     tk::TPageControl* PageControl1 = nullptr;
     tk::TTabSheet* TabSheet1 = nullptr;
@@ -67,16 +68,12 @@ public:
     // Draws the two density plots, once, while the window is being created.
     void FormCreate(QObject* Sender);
 
-    // The main window's body has moved or restarted; the fall page and the
-    // chord page follow it while they show.
-    void BodyMoved();
-
     // Every line of the text pages and every layer name, with its room.
     static QList<tk::TTextRoom> TextRooms();
 
 private:
-    void CreateComponents(const phys::TTunnelOscillator& Body);
-    void BuildPages(const phys::TTunnelOscillator& Body);
+    void CreateComponents(const phys::TBody& Body);
+    void BuildPages(const phys::TBody& Body);
     void BuildGraphPage();
     void BuildTextPages();
     void StackGraphPage();

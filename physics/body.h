@@ -7,6 +7,7 @@
 
 #include "physics/tunnel_oscillator.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace phys {
@@ -58,6 +59,8 @@ public:
     // may subscribe to it: who listens is no part of the body's state.
     void Subscribe(TBodyObserver& Observer) const;
     void Unsubscribe(TBodyObserver& Observer) const;
+    // How many are subscribed now: a view gone must have left.
+    std::size_t ObserverCount() const { return FObservers.size(); }
 
 private:
     using TNotice = void (TBodyObserver::*)(const TBody&);

@@ -7,9 +7,11 @@
 // 1/v: r sin(psi) / v(r) stays the same all along it (psi the angle between
 // the path and the radius), r0 / v(r0) at its deepest point r0, where it runs
 // across the radius. The deepest point is found so that the path spans phi;
-// then the path is integrated once and looked up for any model time.
+// then the path is integrated once and looked up for any model time; a
+// TTunnel (tunnel.h).
 
 #include "physics/central_pull.h"
+#include "physics/tunnel.h"
 #include "physics/tunnel_path.h"
 
 #include <cstddef>
@@ -17,7 +19,7 @@
 
 namespace phys {
 
-class TFastestTunnel {
+class TFastestTunnel final : public TTunnel {
 public:
     // The most steps of the search for the deepest point; a search that
     // has not found it by then throws std::runtime_error (none does: the
@@ -39,29 +41,29 @@ public:
     // std::invalid_argument.
     explicit TFastestTunnel(double Degrees, const TCentralPull& Pull = TCentralPull::Layered());
 
-    double Angle() const { return FDegrees; }
+    double Angle() const override { return FDegrees; }
     // Along the surface between the ends, R phi, m.
-    double SurfaceDistance() const;
+    double SurfaceDistance() const override;
     // Along the tunnel end to end, m.
-    double Length() const { return 2 * FHalf.Length(); }
+    double Length() const override { return 2 * FHalf.Length(); }
     // Of the deepest point below the surface, m.
-    double DeepestDepth() const { return FSearch.Dip.D0; }
-    TTunnelPoint DeepestPoint() const { return {0.0, FSearch.Dip.R0}; }
+    double DeepestDepth() const override { return FSearch.Dip.D0; }
+    TTunnelPoint DeepestPoint() const override { return {0.0, FSearch.Dip.R0}; }
     // Points along the tunnel from the start end to the far end, as many as
     // the table has on either side.
-    std::vector<TTunnelPoint> Shape() const;
+    std::vector<TTunnelPoint> Shape() const override;
 
     // End to end, s, and there and back again.
-    double TransitTime() const { return 2 * FHalf.Duration(); }
-    double Period() const { return 4 * FHalf.Duration(); }
+    double TransitTime() const override { return 2 * FHalf.Duration(); }
+    double Period() const override { return 4 * FHalf.Duration(); }
     // At the deepest point, m/s.
-    double TopSpeed() const;
+    double TopSpeed() const override;
     // At the model time T (s): the ball leaves the start end at rest at time
     // 0 and swings end to end.
-    TTunnelState At(double T) const;
+    TTunnelState At(double T) const override;
 
     // The cost: intervals of the lookup table, steps of the search.
-    std::size_t TableSize() const { return FHalf.Size(); }
+    std::size_t TableSize() const override { return FHalf.Size(); }
     int Iterations() const { return FSearch.Iterations; }
 
     // The path's numbers: the planet's radius, the deepest point's depth D0

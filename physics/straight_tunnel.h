@@ -5,9 +5,10 @@
 // middle, R sin(phi/2) long on either side. Without friction the ball feels
 // the pull's component along it, and its speed depends only on its distance
 // r from the centre: v(r)^2 = 2 * integral of g from r to R. Computed once
-// for the angle, then looked up for any model time.
+// for the angle, then looked up for any model time; a TTunnel (tunnel.h).
 
 #include "physics/central_pull.h"
+#include "physics/tunnel.h"
 #include "physics/tunnel_path.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@
 
 namespace phys {
 
-class TStraightTunnel {
+class TStraightTunnel final : public TTunnel {
 public:
     // The largest lookup table, in intervals; a longer one is refused
     // (std::length_error, THalfPathTable). None is: pi/2 of the parameter
@@ -40,27 +41,27 @@ public:
         double D;
     };
 
-    double Angle() const { return FDegrees; }
+    double Angle() const override { return FDegrees; }
     // Along the surface between the ends, R phi, m.
-    double SurfaceDistance() const;
+    double SurfaceDistance() const override;
     // End to end, m.
-    double Length() const { return 2 * FChord.L; }
+    double Length() const override { return 2 * FChord.L; }
     // Of the middle below the surface, m.
-    double DeepestDepth() const { return FChord.D; }
-    TTunnelPoint DeepestPoint() const { return {0.0, FChord.P}; }
+    double DeepestDepth() const override { return FChord.D; }
+    TTunnelPoint DeepestPoint() const override { return {0.0, FChord.P}; }
     // Both ends, the start end first.
-    std::vector<TTunnelPoint> Shape() const;
+    std::vector<TTunnelPoint> Shape() const override;
 
     // End to end, s, and there and back again.
-    double TransitTime() const { return 2 * FHalf.Duration(); }
-    double Period() const { return 4 * FHalf.Duration(); }
+    double TransitTime() const override { return 2 * FHalf.Duration(); }
+    double Period() const override { return 4 * FHalf.Duration(); }
     // In the middle, m/s.
-    double TopSpeed() const;
+    double TopSpeed() const override;
     // At the model time T (s): the ball leaves the start end at rest at time
     // 0 and swings end to end.
-    TTunnelState At(double T) const;
+    TTunnelState At(double T) const override;
     // Intervals of the lookup table.
-    std::size_t TableSize() const { return FHalf.Size(); }
+    std::size_t TableSize() const override { return FHalf.Size(); }
 
 private:
     // The state on the way in, 0 <= t <= half the transit, before mirroring.

@@ -2,22 +2,19 @@
 // The fastest tunnel between two places: the uniform planet's hypocycloid in
 // closed form, the path against a ray followed step by step from its deepest
 // point (the ray equation is the condition of least time, so this checks the
-// path, its span and its time at once), the diameter against the fall, the
-// numbers the page shows, its shape and the angles it refuses.
+// path, its span and its time at once), the numbers the page shows, against
+// the straight tunnel, and its shape. What it answers as the straight
+// tunnel does is checked over both (test_tunnels.cpp).
 
 #include "physics/fastest_tunnel.h"
-#include "physics/layered_fall.h"
 #include "physics/straight_tunnel.h"
 #include "physics/tunnel_angle.h"
-#include "physics/uniform_fall.h"
 #include "near.h"
 #include "tunnel_checks.h"
 
 #include <QtTest>
 
 #include <cmath>
-#include <limits>
-#include <stdexcept>
 
 using phys::TCentralPull;
 using phys::TFastestTunnel;
@@ -37,20 +34,12 @@ private slots:
     void pathIsARayOfLeastTime();
     void speedIsThePullsWork_data();
     void speedIsThePullsWork();
-    void diameterIsTheFallThroughTheCentre_data();
-    void diameterIsTheFallThroughTheCentre();
     void numbersThePageShows_data();
     void numbersThePageShows();
     void fasterAndDeeperThanTheStraightTunnel_data();
     void fasterAndDeeperThanTheStraightTunnel();
     void shape_data();
     void shape();
-    void timeAloneIsTheTablesTime_data();
-    void timeAloneIsTheTablesTime();
-    void costIsBounded_data();
-    void costIsBounded();
-    void anglesOutsideTheRangeAreRefused_data();
-    void anglesOutsideTheRangeAreRefused();
 };
 
 void TestFastestTunnel::hypocycloidInTheUniformPlanet_data()
@@ -164,21 +153,6 @@ void TestFastestTunnel::speedIsThePullsWork()
     QVERIFY(Near(tunnel.At(0).Along.Y, tunnel.Length() / 2, 1e-9 * kR));
 }
 
-void TestFastestTunnel::diameterIsTheFallThroughTheCentre_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::newRow("uniform") << "uniform";
-    QTest::newRow("layered") << "layered";
-}
-
-void TestFastestTunnel::diameterIsTheFallThroughTheCentre()
-{
-    // Nothing beats the diameter: the fastest tunnel at 180 degrees is the
-    // straight one.
-    QFETCH(QString, model);
-    testing::CheckDiameterIsTheFallThroughTheCentre<TFastestTunnel>(model);
-}
-
 void TestFastestTunnel::numbersThePageShows_data()
 {
     QTest::addColumn<QString>("model");
@@ -274,72 +248,6 @@ void TestFastestTunnel::shape()
     QVERIFY(Near(-bottom.Along.V, tunnel.TopSpeed(), 1e-12 * tunnel.TopSpeed()));
     QVERIFY(Near(tunnel.At(tunnel.TransitTime()).Place.X, shape.back().X, 1e-9 * scale));
     QVERIFY(Near(tunnel.At(tunnel.Period()).Place.X, shape.front().X, 1e-9 * scale));
-}
-
-void TestFastestTunnel::timeAloneIsTheTablesTime_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<double>("degrees");
-    for (const char* model : {"uniform", "layered", "constant"})
-        for (double degrees : {phys::SmallestTunnelAngle, 1.0, 10.0, 90.0, 120.0, 170.0, 179.999999, 180.0})
-            QTest::addRow("%s %.9g deg", model, degrees) << QString(model) << degrees;
-}
-
-void TestFastestTunnel::timeAloneIsTheTablesTime()
-{
-    // The graph's curves take the time without the table: the same search
-    // and integral over fewer pieces.
-    QFETCH(QString, model);
-    QFETCH(double, degrees);
-    const double table = TFastestTunnel(degrees, Pull(model)).TransitTime();
-    QVERIFY(Near(phys::FastestTransitTime(degrees, Pull(model)), table, 1e-12 * table));
-}
-
-void TestFastestTunnel::costIsBounded_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<double>("degrees");
-    for (const char* model : {"uniform", "layered", "constant"}) {
-        QTest::addRow("%s smallest accepted", model) << QString(model) << phys::SmallestTunnelAngle;
-        QTest::addRow("%s 1 deg", model) << QString(model) << 1.0;
-        QTest::addRow("%s 90 deg", model) << QString(model) << 90.0;
-        QTest::addRow("%s 179 deg", model) << QString(model) << 179.0;
-        QTest::addRow("%s 179.999999 deg", model) << QString(model) << 179.999999;
-        QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
-        QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
-    }
-    // The longest searches of each pull, over angles spaced evenly in the
-    // logarithm of their distance from 180 degrees and from zero.
-    QTest::newRow("constant, 46 steps near 180") << "constant" << 179.99999999999699;
-    QTest::newRow("layered, 26 steps near 180") << "layered" << 179.99999999695211;
-    QTest::newRow("uniform, 28 steps near 180") << "uniform" << 179.99999956415374;
-    QTest::newRow("constant, 20 steps near the smallest") << "constant" << 1.1376272858234309e-06;
-    QTest::newRow("layered, 19 steps near the smallest") << "layered" << 1.1912420080273738e-06;
-    QTest::newRow("uniform, 18 steps near the smallest") << "uniform" << 1.2589254117941661e-06;
-}
-
-void TestFastestTunnel::costIsBounded()
-{
-    // At most MaxIterations steps of the search and MaxTableSize rows,
-    // whatever the angle.
-    QFETCH(QString, model);
-    QFETCH(double, degrees);
-    const TFastestTunnel tunnel(degrees, Pull(model));
-    QVERIFY(tunnel.Iterations() < TFastestTunnel::MaxIterations);
-    QVERIFY(tunnel.TableSize() <= TFastestTunnel::MaxTableSize);
-    QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);
-}
-
-void TestFastestTunnel::anglesOutsideTheRangeAreRefused_data()
-{
-    testing::AddRefusedAngleRows();
-}
-
-void TestFastestTunnel::anglesOutsideTheRangeAreRefused()
-{
-    QFETCH(double, degrees);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TFastestTunnel(degrees, Pull("layered")));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, phys::FastestTransitTime(degrees, Pull("uniform")));
 }
 
 QTEST_APPLESS_MAIN(TestFastestTunnel)

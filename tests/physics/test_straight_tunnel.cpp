@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The straight tunnel between two places: the pulls it feels, its time end to
 // end against the ball's motion followed step by step, the uniform planet's
-// closed forms, the diameter against the fall through the centre, the
-// numbers the page shows, the lookup of the motion at any time, and the
-// angles it refuses.
+// closed forms, constant gravity along the diameter, the numbers the page
+// shows and the lookup of the motion at any time. What it answers as the
+// fastest tunnel does is checked over both (test_tunnels.cpp).
 
-#include "physics/layered_fall.h"
 #include "physics/straight_tunnel.h"
 #include "physics/tunnel_angle.h"
-#include "physics/uniform_fall.h"
 #include "near.h"
 #include "tunnel_checks.h"
 
@@ -16,7 +14,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 using phys::TCentralPull;
 using phys::TStraightTunnel;
@@ -35,7 +32,7 @@ const std::vector<double>& Angles()
     return angles;
 }
 
-void AddCasesOverModelsAndAngles(bool WithConstantDiameter = true)
+void AddCasesOverModelsAndAngles(bool WithConstantDiameter)
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<double>("degrees");
@@ -58,8 +55,6 @@ private slots:
     void transitAgreesWithTheMotion();
     void uniformPlanetSwingsHarmonically_data();
     void uniformPlanetSwingsHarmonically();
-    void diameterIsTheFallThroughTheCentre_data();
-    void diameterIsTheFallThroughTheCentre();
     void constantGravityAlongTheDiameter();
     void shortTunnelsTendToTheSurfacePeriod();
     void numbersThePageShows_data();
@@ -68,13 +63,7 @@ private slots:
     void lookupFollowsTheMotion();
     void geometry_data();
     void geometry();
-    void timeAloneIsTheTablesTime_data();
-    void timeAloneIsTheTablesTime();
     void longerTunnelsAreFasterInTheLayeredEarth();
-    void costIsBounded_data();
-    void costIsBounded();
-    void anglesOutsideTheRangeAreRefused_data();
-    void anglesOutsideTheRangeAreRefused();
 };
 
 void TestStraightTunnel::meanPullIsTheWorkOverTheStretch_data()
@@ -185,19 +174,6 @@ void TestStraightTunnel::uniformPlanetSwingsHarmonically()
         QVERIFY2(Near(state.Along.A, -omega * omega * state.Along.Y, 1e-12 * omega * omega * halfLength),
                  qPrintable(QString::number(t)));
     }
-}
-
-void TestStraightTunnel::diameterIsTheFallThroughTheCentre_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::newRow("uniform") << "uniform";
-    QTest::newRow("layered") << "layered";
-}
-
-void TestStraightTunnel::diameterIsTheFallThroughTheCentre()
-{
-    QFETCH(QString, model);
-    testing::CheckDiameterIsTheFallThroughTheCentre<TStraightTunnel>(model);
 }
 
 void TestStraightTunnel::constantGravityAlongTheDiameter()
@@ -326,21 +302,6 @@ void TestStraightTunnel::geometry()
     QVERIFY(Near(tunnel.At(tunnel.TransitTime()).Place.X, shape[1].X, 1e-15 * kR));
 }
 
-void TestStraightTunnel::timeAloneIsTheTablesTime_data()
-{
-    AddCasesOverModelsAndAngles();
-}
-
-void TestStraightTunnel::timeAloneIsTheTablesTime()
-{
-    // The graph's curves take the time without the table: the same integral
-    // over fewer pieces.
-    QFETCH(QString, model);
-    QFETCH(double, degrees);
-    const double table = TStraightTunnel(degrees, Pull(model)).TransitTime();
-    QVERIFY(Near(phys::StraightTransitTime(degrees, Pull(model)), table, 1e-12 * table));
-}
-
 void TestStraightTunnel::longerTunnelsAreFasterInTheLayeredEarth()
 {
     // The published study's result: from about 42 minutes for short ones to
@@ -353,45 +314,6 @@ void TestStraightTunnel::longerTunnelsAreFasterInTheLayeredEarth()
     }
     QVERIFY(previous / 60 > 38 && previous / 60 < 38.5);
     QVERIFY(phys::StraightTransitTime(1, Pull("layered")) / 60 > 42.3);
-}
-
-void TestStraightTunnel::costIsBounded_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<double>("degrees");
-    for (const char* model : {"uniform", "layered", "constant"}) {
-        QTest::addRow("%s smallest accepted", model) << QString(model) << phys::SmallestTunnelAngle;
-        QTest::addRow("%s 90 deg", model) << QString(model) << 90.0;
-        QTest::addRow("%s just below 180", model) << QString(model) << std::nextafter(180.0, 0.0);
-        QTest::addRow("%s largest accepted", model) << QString(model) << phys::LargestTunnelAngle;
-    }
-    // The longest tables of each pull, over the angles in steps of 0.01 degrees.
-    QTest::newRow("layered 165.75 deg, the longest table") << "layered" << 165.75;
-    QTest::newRow("uniform 179.77 deg, the longest table") << "uniform" << 179.77;
-    QTest::newRow("constant 179.77 deg, the longest table") << "constant" << 179.77;
-}
-
-void TestStraightTunnel::costIsBounded()
-{
-    // The table's rows vary with the angle (151 to 375 in the layered Earth);
-    // what holds whatever the angle is their bound.
-    QFETCH(QString, model);
-    QFETCH(double, degrees);
-    const TStraightTunnel tunnel(degrees, Pull(model));
-    QVERIFY(tunnel.TableSize() <= TStraightTunnel::MaxTableSize);
-    QVERIFY(std::isfinite(tunnel.TransitTime()) && tunnel.TransitTime() > 0);
-}
-
-void TestStraightTunnel::anglesOutsideTheRangeAreRefused_data()
-{
-    testing::AddRefusedAngleRows();
-}
-
-void TestStraightTunnel::anglesOutsideTheRangeAreRefused()
-{
-    QFETCH(double, degrees);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TStraightTunnel(degrees, Pull("layered")));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, phys::StraightTransitTime(degrees, Pull("uniform")));
 }
 
 QTEST_APPLESS_MAIN(TestStraightTunnel)

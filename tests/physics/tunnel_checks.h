@@ -3,24 +3,19 @@
 // The tunnels' second opinions, computed without the tunnel classes: the
 // speed from the work of the pull by Gauss quadrature, the ball's motion
 // along a chord and a ray of the fastest path followed step by step with the
-// classical Runge-Kutta method; the pulls both tunnels' tests go through,
-// and the diameter checked against the fall through the centre.
+// classical Runge-Kutta method; and the pulls the tunnels' tests go through.
 
 #include "physics/central_pull.h"
-#include "physics/layered_fall.h"
 #include "physics/planet_data.h"
-#include "physics/tunnel_angle.h"
 #include "physics/uniform_fall.h"
 #include "near.h"
 #include "support/quadrature.h"
 
 #include <QString>
-#include <QTest>
 
 #include <array>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -43,46 +38,6 @@ inline const phys::TCentralPull& Pull(const QString& Name)
 inline double Omega()
 {
     return phys::TUniformFall(kR).Omega();
-}
-
-// At 180 degrees a tunnel of either kind is the diameter: the fall page's
-// numbers from the surface, its length, and its motion at every time, the
-// start end on the left of the X axis.
-template <typename TTunnel>
-void CheckDiameterIsTheFallThroughTheCentre(const QString& Model)
-{
-    const TTunnel tunnel(180, Pull(Model));
-    const bool uniform = Model == "uniform";
-    const phys::TUniformFall uniformFall(kR);
-    const phys::TLayeredFall layeredFall(kR);
-    const double transit = uniform ? uniformFall.TransitTime() : layeredFall.TransitTime();
-    const double top = uniform ? uniformFall.TopSpeed() : layeredFall.TopSpeed();
-    QVERIFY(Near(tunnel.TransitTime(), transit, 1e-10 * transit));
-    QVERIFY(Near(tunnel.TopSpeed(), top, 1e-10 * top));
-    QCOMPARE(tunnel.DeepestDepth(), kR);
-    QCOMPARE(tunnel.Length(), 2 * kR);
-    for (double fraction : {0.0, 0.1, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7, 0.77, 1.0, 1.4, 1.5}) {
-        const double t = fraction * transit * 2;
-        const phys::TMotionState fall = uniform ? uniformFall.At(t) : layeredFall.At(t);
-        const phys::TTunnelState state = tunnel.At(t);
-        QVERIFY2(Near(state.Along.Y, fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Along.V, fall.V, 1e-9 * top), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.X, -fall.Y, 1e-9 * kR), qPrintable(QString::number(t)));
-        QVERIFY2(Near(state.Place.Y, 0, 1e-6), qPrintable(QString::number(t)));
-    }
-}
-
-// The angles no tunnel is made for, as the rows of a "degrees" column.
-inline void AddRefusedAngleRows()
-{
-    QTest::addColumn<double>("degrees");
-    QTest::newRow("0") << 0.0;
-    QTest::newRow("negative") << -10.0;
-    QTest::newRow("below the smallest") << std::nextafter(phys::SmallestTunnelAngle, 0.0);
-    QTest::newRow("just above 180") << std::nextafter(180.0, 360.0);
-    QTest::newRow("270") << 270.0;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
 }
 
 // The work of the pull on a unit mass from B down to A: its strength
