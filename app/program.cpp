@@ -5,6 +5,7 @@
 #include "app/after_first_paint.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
+#include "infos/lab_window.h"
 #include "toolkit/actions.h"
 #include "toolkit/application.h"
 
@@ -16,6 +17,7 @@ TProgram::TProgram()
     // Made in the body: its creation already tells this program of the body.
     FMain = std::make_unique<TForm1>(*this);
     Form1 = FMain.get();
+    SetLabBody(&FMain->GravityY1->Body());
     // Keys reach the main window's actions before the focused control, in
     // this window and in the information window.
     new tk::TShortcutRouter(FMain->ActionList1, FMain.get());
@@ -23,6 +25,7 @@ TProgram::TProgram()
 
 TProgram::~TProgram()
 {
+    SetLabBody(nullptr);
     FInfo.reset();
     Form2 = nullptr;
     FMain.reset();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/chordpage.h"
+#include "infos/lab_window.h"
 
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_graph.h"
@@ -151,6 +152,7 @@ void TChordPage::Build()
 {
     BuildView();
     BuildAngleEdit();
+    NewLabButton(FPage, TLabView::Chord, QRect(290, 122, 63, 21));
     RichEditChord = NewReadOnlyTextBox(FPage, "RichEditChord", TextBounds);
     // The explanation runs on below the table, longer than the box: unlike
     // the other pages' texts it scrolls, by the mouse as by the caret.

@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infos/lab_planets.h"
+
+#include "physics/earth_layers.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double ZoomFactor = 1.25;
+constexpr int MostZoomSteps = 40;
+
+const char* const LayerNames[] = {"Кора", "Мантия", "Внешнее ядро", "Внутреннее ядро"};
+// The layers' outer radii, from the surface in, of a planet of Radius metres.
+QList<double> LayerTops(double Radius)
+{
+    return {Radius, Radius - phys::CrustBottom, Radius - phys::MantleBottom, Radius - phys::OuterCoreBottom};
+}
+
+struct TExtent {
+    double MinX = 0;
+    double MaxX = 0;
+    double MinY = 0;
+    double MaxY = 0;
+    bool Any = false;
+};
+
+TExtent TunnelsExtent(const QList<TLabPlanet>& Planets)
+{
+    TExtent e;
+    for (const TLabPlanet& planet : Planets)
+        for (const TLabTunnel& tunnel : planet.Tunnels)
+            for (const QPointF& p : tunnel.Path) {
+                if (!e.Any) {
+                    e = {p.x(), p.x(), p.y(), p.y(), true};
+                    continue;
+                }
+                e.MinX = std::min(e.MinX, p.x());
+                e.MaxX = std::max(e.MaxX, p.x());
+                e.MinY = std::min(e.MinY, p.y());
+                e.MaxY = std::max(e.MaxY, p.y());
+            }
+    return e;
+}
+
+double PlanetRadius(const QList<TLabPlanet>& Planets)
+{
+    double r = 1;
+    for (const TLabPlanet& planet : Planets)
+        r = std::max(r, planet.Radius);
+    return r;
+}
+
+} // namespace
+
+TLabPlanets::TLabPlanets(QWidget* Parent)
+    : QWidget(Parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(200, 150);
+}
+
+QColor TLabPlanets::UniformColour() { return QColor(196, 160, 110); }
+QList<QColor> TLabPlanets::LayerColours()
+{
+    return {QColor(125, 95, 70), QColor(205, 140, 80), QColor(235, 175, 60), QColor(250, 220, 90)};
+}
+QColor TLabPlanets::OutlineColour() { return Qt::black; }
+
+void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
+{
+    FPlanets = Planets;
+    FZoomable = Zoomable;
+    FZoomSteps = 0;
+    update();
+}
+
+void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
+{
+    for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
+        for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
+            FPlanets[i].Tunnels[j].Ball = Balls[i][j];
+    update();
+}
+
+QRectF TLabPlanets::PanelRect(int Planet) const
+{
+    const double w = double(width()) / std::max<qsizetype>(1, FPlanets.size());
+    return QRectF(w * Planet, 0, w, height());
+}
+
+QRectF TLabPlanets::PictureRect(int Planet) const
+{
+    const double fh = QFontMetricsF(font()).height();
+    return PanelRect(Planet).adjusted(2, fh * 1.4, -2, -2);
+}
+
+double TLabPlanets::DefaultScale() const
+{
+    if (FPlanets.isEmpty())
+        return 1;
+    const QRectF picture = PictureRect(0);
+    const double radius = PlanetRadius(FPlanets);
+    const double whole = std::min(picture.width(), picture.height()) * 0.47 / radius;
+    const TExtent e = TunnelsExtent(FPlanets);
+    if (!FZoomable || !e.Any)
+        return whole;
+    const double framed = std::min(picture.width() * 0.8 / std::max(1.0, e.MaxX - e.MinX),
+                                   picture.height() * 0.6 / std::max(1.0, e.MaxY - e.MinY));
+    return std::max(whole, framed);
+}
+
+double TLabPlanets::Scale() const
+{
+    return DefaultScale() * std::pow(ZoomFactor, FZoomSteps);
+}
+
+void TLabPlanets::Zoom(int Steps)
+{
+    if (!FZoomable)
+        return;
+    // Out at most to the whole planet, in to a few kilometres a pixel's width.
+    const QRectF picture = PictureRect(0);
+    const double whole = std::min(picture.width(), picture.height()) * 0.47 / PlanetRadius(FPlanets);
+    int steps = std::clamp(FZoomSteps + Steps, -MostZoomSteps, MostZoomSteps);
+    while (steps < 0 && DefaultScale() * std::pow(ZoomFactor, steps) < whole * 0.99)
+        ++steps;
+    if (steps == FZoomSteps)
+        return;
+    FZoomSteps = steps;
+    update();
+}
+
+QPointF TLabPlanets::ViewCentre(int) const
+{
+    const TExtent e = TunnelsExtent(FPlanets);
+    if (!FZoomable || !e.Any)
+        return {0, 0};
+    const QRectF picture = PictureRect(0);
+    const double whole = std::min(picture.width(), picture.height()) * 0.47 / PlanetRadius(FPlanets);
+    const double s = Scale();
+    const QPointF box((e.MinX + e.MaxX) / 2, (e.MinY + e.MaxY) / 2);
+    const double framed = std::max(whole * 1.0001, DefaultScale());
+    const double t = std::clamp(std::log(s / whole) / std::log(framed / whole), 0.0, 1.0);
+    return box * t;
+}
+
+QPointF TLabPlanets::ToPixels(int Planet, QPointF Metres) const
+{
+    const QRectF picture = PictureRect(Planet);
+    const QPointF centre = ViewCentre(Planet);
+    const double s = Scale();
+    return {picture.center().x() + (Metres.x() - centre.x()) * s, picture.center().y() - (Metres.y() - centre.y()) * s};
+}
+
+double TLabPlanets::TunnelPixels(int Planet, int Tunnel) const
+{
+    const QList<QPointF>& path = FPlanets[Planet].Tunnels[Tunnel].Path;
+    double length = 0;
+    for (int i = 1; i < path.size(); ++i) {
+        const QPointF d = ToPixels(Planet, path[i]) - ToPixels(Planet, path[i - 1]);
+        length += std::hypot(d.x(), d.y());
+    }
+    return length;
+}
+
+void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
+{
+    const TLabPlanet& planet = FPlanets[Planet];
+    const QRectF picture = PictureRect(Planet);
+    const double fh = QFontMetricsF(font()).height();
+    Painter.setPen(Qt::black);
+    QFont bold = font();
+    bold.setBold(true);
+    Painter.setFont(bold);
+    Painter.drawText(QRectF(PanelRect(Planet).left(), 0, PanelRect(Planet).width(), fh * 1.4), Qt::AlignCenter,
+                     planet.Name);
+    Painter.setFont(font());
+    Painter.save();
+    Painter.setClipRect(picture);
+    Painter.fillRect(picture, QColor(250, 250, 250));
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = ToPixels(Planet, {0, 0});
+    const double s = Scale();
+    const double outline = std::max(1.5, fh / 10);
+    if (planet.Layered) {
+        const QList<double> tops = LayerTops(planet.Radius);
+        const QList<QColor> colours = LayerColours();
+        for (int i = 0; i < tops.size(); ++i) {
+            Painter.setPen(QPen(OutlineColour(), outline));
+            Painter.setBrush(colours[i]);
+            Painter.drawEllipse(centre, tops[i] * s, tops[i] * s);
+        }
+    } else {
+        Painter.setPen(QPen(OutlineColour(), outline));
+        Painter.setBrush(Planet == 0 ? UniformColour() : QColor(200, 200, 200));
+        Painter.drawEllipse(centre, planet.Radius * s, planet.Radius * s);
+    }
+    // Each tunnel a white band outlined in black, its centre line in its
+    // curve's colour and style; then the balls over all of them.
+    const double band = std::max(4.0, fh * 0.55);
+    for (const TLabTunnel& tunnel : planet.Tunnels) {
+        QPainterPath path;
+        for (int i = 0; i < tunnel.Path.size(); ++i) {
+            const QPointF p = ToPixels(Planet, tunnel.Path[i]);
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        Painter.setBrush(Qt::NoBrush);
+        Painter.setPen(QPen(Qt::black, band + 2 * outline, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        Painter.drawPath(path);
+        Painter.setPen(QPen(Qt::white, band, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        Painter.drawPath(path);
+        Painter.setPen(QPen(tunnel.Colour, std::max(1.5, band / 3), tunnel.Dashed ? Qt::DashLine : Qt::SolidLine,
+                            Qt::FlatCap, Qt::RoundJoin));
+        Painter.drawPath(path);
+    }
+    for (const TLabTunnel& tunnel : planet.Tunnels) {
+        Painter.setPen(QPen(Qt::black, outline));
+        Painter.setBrush(tunnel.Colour);
+        Painter.drawEllipse(ToPixels(Planet, tunnel.Ball), fh * 0.45, fh * 0.45);
+    }
+    if (planet.Layered)
+        DrawLayerNames(Painter, Planet);
+    Painter.restore();
+}
+
+void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
+{
+    // Each layer named where a line down the picture's left part crosses it,
+    // if enough of it shows there.
+    const QRectF picture = PictureRect(Planet);
+    const QFontMetricsF metrics(font());
+    const double fh = metrics.height();
+    const double s = Scale();
+    const QPointF centre = ToPixels(Planet, {0, 0});
+    const double column = picture.left() + picture.width() * 0.22;
+    const double x = (column - centre.x()) / s;
+    const QList<double> tops = LayerTops(FPlanets[Planet].Radius);
+    const double visibleTop = (centre.y() - picture.top()) / s;
+    const double visibleBottom = (centre.y() - picture.bottom()) / s;
+    for (int i = 0; i < tops.size(); ++i) {
+        const double outer = tops[i];
+        const double inner = i + 1 < tops.size() ? tops[i + 1] : 0;
+        if (std::abs(x) >= outer)
+            continue;
+        const double high = std::min(std::sqrt(outer * outer - x * x), visibleTop);
+        const double low = std::max(std::abs(x) < inner ? std::sqrt(inner * inner - x * x) : 0.0, visibleBottom);
+        if ((high - low) * s < fh * 1.3)
+            continue;
+        const QString name = QString::fromUtf8(LayerNames[i]);
+        const double row = centre.y() - (high + low) / 2 * s;
+        const QRectF box(column - metrics.horizontalAdvance(name) / 2 - fh * 0.2, row - fh * 0.55,
+                         metrics.horizontalAdvance(name) + fh * 0.4, fh * 1.1);
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(QColor(255, 255, 255, 220));
+        Painter.drawRoundedRect(box, 3, 3);
+        Painter.setPen(Qt::black);
+        Painter.drawText(box, Qt::AlignCenter, name);
+    }
+}
+
+void TLabPlanets::Render(QPainter& Painter) const
+{
+    Painter.fillRect(rect(), palette().window());
+    for (int i = 0; i < FPlanets.size(); ++i)
+        DrawPanel(Painter, i);
+}
+
+void TLabPlanets::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Render(painter);
+}
+
+void TLabPlanets::wheelEvent(QWheelEvent* Event)
+{
+    const int steps = Event->angleDelta().y() / 120;
+    if (steps != 0)
+        Zoom(steps);
+    Event->accept();
+}
+
+void TLabPlanets::keyPressEvent(QKeyEvent* Event)
+{
+    switch (Event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        Zoom(1);
+        break;
+    case Qt::Key_Minus:
+        Zoom(-1);
+        break;
+    default:
+        QWidget::keyPressEvent(Event);
+    }
+}
