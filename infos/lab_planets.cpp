@@ -93,7 +93,13 @@ void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 
 QRectF TLabPlanets::PanelRect(int Planet) const
 {
-    const double w = double(width()) / std::max<qsizetype>(1, FPlanets.size());
+    // Side by side, or one above the other in a tall narrow view.
+    const auto count = double(std::max<qsizetype>(1, FPlanets.size()));
+    if (height() > width() * 1.6) {
+        const double h = height() / count;
+        return QRectF(0, h * Planet, width(), h);
+    }
+    const double w = width() / count;
     return QRectF(w * Planet, 0, w, height());
 }
 
@@ -113,7 +119,7 @@ double TLabPlanets::DefaultScale() const
     const TExtent e = TunnelsExtent(FPlanets);
     if (!FZoomable || !e.Any)
         return whole;
-    const double framed = std::min(picture.width() * 0.8 / std::max(1.0, e.MaxX - e.MinX),
+    const double framed = std::min(picture.width() * 0.88 / std::max(1.0, e.MaxX - e.MinX),
                                    picture.height() * 0.6 / std::max(1.0, e.MaxY - e.MinY));
     return std::max(whole, framed);
 }
@@ -181,7 +187,7 @@ void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
     QFont bold = font();
     bold.setBold(true);
     Painter.setFont(bold);
-    Painter.drawText(QRectF(PanelRect(Planet).left(), 0, PanelRect(Planet).width(), fh * 1.4), Qt::AlignCenter,
+    Painter.drawText(QRectF(PanelRect(Planet).left(), PanelRect(Planet).top(), PanelRect(Planet).width(), fh * 1.4), Qt::AlignCenter,
                      planet.Name);
     Painter.setFont(font());
     Painter.save();

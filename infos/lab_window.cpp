@@ -211,7 +211,7 @@ QWidget* TLabWindow::BuildChordView()
         connect(check, &QCheckBox::toggled, this, [this] { ShowCurves(); });
     }
     left->addLayout(checks);
-    row->addLayout(left, 3);
+    row->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     ChartTime = new TChart(view);
     ChartTime->setObjectName(QStringLiteral("ChartTime"));
@@ -219,7 +219,7 @@ QWidget* TLabWindow::BuildChordView()
     ChartDepth->setObjectName(QStringLiteral("ChartDepth"));
     right->addWidget(ChartTime, 1);
     right->addWidget(ChartDepth, 1);
-    row->addLayout(right, 4);
+    row->addLayout(right, 1);
     connect(SpinAngle, &QSpinBox::valueChanged, this, [this] { tk::Guarded([this] { ShowAngle(); }); });
     return view;
 }
@@ -280,15 +280,15 @@ void TLabWindow::ShowFalls()
         };
     };
     const double top = falls.StartHeight;
-    ChartY->SetGraph(QStringLiteral("Положение шара y(t): расстояние от центра вдоль тоннеля"), time,
+    ChartY->SetGraph(QStringLiteral("y(t): положение шара"), time,
                      {QStringLiteral("y"), QStringLiteral("км"), 0, 0},
                      curves([](const phys::TMotionState& S) { return S.Y / 1000; }));
     ChartY->SetReadoutDecimals(2, FiveDigits(top / 1000));
     double topSpeed = std::max(falls.Uniform.TopSpeed(), falls.Layered.TopSpeed());
-    ChartV->SetGraph(QStringLiteral("Скорость шара v(t)"), time, {QStringLiteral("v"), QStringLiteral("км/с"), 0, 0},
+    ChartV->SetGraph(QStringLiteral("v(t): скорость шара"), time, {QStringLiteral("v"), QStringLiteral("км/с"), 0, 0},
                      curves([](const phys::TMotionState& S) { return S.V / 1000; }));
     ChartV->SetReadoutDecimals(2, FiveDigits(topSpeed / 1000));
-    ChartA->SetGraph(QStringLiteral("Ускорение шара a(t)"), time, {QStringLiteral("a"), QStringLiteral("м/с²"), 0, 0},
+    ChartA->SetGraph(QStringLiteral("a(t): ускорение шара"), time, {QStringLiteral("a"), QStringLiteral("м/с²"), 0, 0},
                      curves([](const phys::TMotionState& S) { return S.A; }));
     ChartA->SetReadoutDecimals(2, FiveDigits(LayeredSurfaceGravity()));
     QList<QPointF> table;
@@ -296,7 +296,7 @@ void TLabWindow::ShowFalls()
         table.append({(EarthRadiusM() - row.Depth) / 1000, row.Acceleration});
     const double surfaceG = LayeredSurfaceGravity();
     const double radius = EarthRadiusM();
-    ChartG->SetGraph(QStringLiteral("Ускорение свободного падения g(r) внутри планеты"),
+    ChartG->SetGraph(QStringLiteral("g(r): притяжение внутри планеты"),
                      {QStringLiteral("r"), QStringLiteral("км"), 0, radius / 1000},
                      {QStringLiteral("g"), QStringLiteral("м/с²"), 0, 0},
                      {{QStringLiteral("однородная"), [](double R) { return UniformG(R * 1000); }, UniformColour,

@@ -224,7 +224,7 @@ TChart::TLayout TChart::LayoutFor(const QSize& Size) const
     double labelWidth = 0;
     for (double v = FValue.From; v <= FValue.To + FValueStep * 1e-6; v += FValueStep)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Number(v, DecimalsOf(FValueStep))));
-    const double readoutHeight = 2 * fh * 1.15 + fh * 0.3;
+    const double readoutHeight = 3 * fh * 1.1 + fh * 0.3;
     layout.ReadoutBox = QRectF(fh * 0.3, h - readoutHeight, w - fh * 0.6, readoutHeight);
     const double top = layout.LegendBox.bottom() + fh * 0.6;
     const double bottom = layout.ReadoutBox.top() - fh * 2.4;
@@ -285,7 +285,8 @@ void TChart::DrawStatic(QPainter& Painter, const TLayout& Layout) const
     titleFont.setBold(true);
     Painter.setFont(titleFont);
     Painter.setPen(Qt::black);
-    Painter.drawText(Layout.TitleBox, Qt::AlignCenter, FTitle);
+    Painter.drawText(Layout.TitleBox, Qt::AlignCenter,
+                     QFontMetrics(titleFont).elidedText(FTitle, Qt::ElideRight, int(Layout.TitleBox.width())));
     Painter.setFont(font());
     const QRectF& plot = Layout.Plot;
     // The grid, then the scales' labels outside the plot.
