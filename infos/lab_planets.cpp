@@ -95,7 +95,7 @@ QRectF TLabPlanets::PanelRect(int Planet) const
 {
     // Side by side, or one above the other in a tall narrow view.
     const auto count = double(std::max<qsizetype>(1, FPlanets.size()));
-    if (height() > width() * 1.6) {
+    if (height() > width() * 1.2) {
         const double h = height() / count;
         return QRectF(0, h * Planet, width(), h);
     }

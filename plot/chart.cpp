@@ -425,8 +425,12 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout) const
         Painter.setBrush(FCurves[i].Colour);
         Painter.drawEllipse(QPointF(ColumnOf(marks[i]->x()), RowOf(marks[i]->y())), fh * 0.4, fh * 0.4);
     }
-    Painter.setPen(Qt::black);
-    Painter.drawText(Layout.ReadoutBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Readout());
+    // A tick repaints only around the marks: the readout's text is laid
+    // out only where it is to be drawn.
+    if (Painter.clipBoundingRect().isEmpty() || Painter.clipBoundingRect().intersects(Layout.ReadoutBox)) {
+        Painter.setPen(Qt::black);
+        Painter.drawText(Layout.ReadoutBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Readout());
+    }
 }
 
 void TChart::Render(QPainter& Painter) const
