@@ -11,6 +11,8 @@
 #include "bench/clock.h"
 #include "bench/stats.h"
 #include "earth/form1.h"
+#include "infos/chord_tunnels.h"
+#include "infos/lab_planets.h"
 #include "infos/lab_tables.h"
 #include "infos/lab_window.h"
 #include "toolkit/timer.h"
@@ -41,14 +43,15 @@ double TickMedian(TForm1& Form)
 }
 
 template <typename TChange>
-double RedrawMedian(TLabWindow& Lab, TChange Change)
+double RedrawMedian(TChange Change)
 {
     std::vector<double> times;
     for (int i = 0; i < Redraws; ++i) {
         const std::int64_t start = bench::MonotonicNs();
         Change(i);
+        // The layout, then the paint it asked for.
         QCoreApplication::sendPostedEvents();
-        Lab.repaint();
+        QCoreApplication::sendPostedEvents();
         times.push_back(Milliseconds(start, bench::MonotonicNs()));
     }
     return bench::Median(times);
@@ -81,11 +84,32 @@ int main(int argc, char* argv[])
     const double withLab = TickMedian(form);
     std::printf("main window's tick alone: %.3f ms; with the lab shown: %.3f ms\n", alone, withLab);
     Row("tick with the lab / tick alone", withLab / alone, "x", 1.5);
-    Row("resize step at 1920x1080, fall view", RedrawMedian(lab, [&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
+    Row("resize step at 1920x1080, fall view", RedrawMedian([&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
     lab.ShowView(TLabView::Chord);
     QCoreApplication::processEvents();
-    Row("resize step at 1920x1080, tunnel view", RedrawMedian(lab, [&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
-    Row("new angle at 1920x1080", RedrawMedian(lab, [&lab](int i) { lab.SetAngle(1 + (i * 37) % 180); }), "ms", 16);
+    Row("resize step at 1920x1080, tunnel view", RedrawMedian([&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
+    Row("new angle at 1920x1080", RedrawMedian([&lab](int i) { lab.SetAngle(1 + (i * 37) % 180); }), "ms", 16);
+    if (qEnvironmentVariableIsSet("LAB_BENCH_PARTS")) {
+        for (QWidget* part : lab.findChildren<QWidget*>()) {
+            if (!part->isVisible() || part->objectName().isEmpty() || part->width() < 200)
+                continue;
+            const std::int64_t start = bench::MonotonicNs();
+            part->repaint();
+            std::printf("  %s repaint %.3f ms\n", qPrintable(part->objectName()), Milliseconds(start, bench::MonotonicNs()));
+        }
+        for (const int degrees : {1, 10, 90, 180}) {
+            lab.SetAngle(degrees);
+            QCoreApplication::processEvents();
+            const std::int64_t painted = bench::MonotonicNs();
+            lab.PlanetsChord->repaint();
+            std::printf("  planets at %d degrees %.3f ms\n", degrees, Milliseconds(painted, bench::MonotonicNs()));
+        }
+        for (const int degrees : {1, 90}) {
+            const std::int64_t start = bench::MonotonicNs();
+            const TChordTunnels tunnels(degrees);
+            std::printf("  tunnels of %d degrees %.3f ms\n", degrees, Milliseconds(start, bench::MonotonicNs()));
+        }
+    }
     std::vector<double> csv;
     for (int i = 0; i < 5; ++i) {
         const std::int64_t start = bench::MonotonicNs();

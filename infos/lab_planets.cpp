@@ -25,17 +25,9 @@ QList<double> LayerTops(double Radius)
     return {Radius, Radius - phys::CrustBottom, Radius - phys::MantleBottom, Radius - phys::OuterCoreBottom};
 }
 
-struct TExtent {
-    double MinX = 0;
-    double MaxX = 0;
-    double MinY = 0;
-    double MaxY = 0;
-    bool Any = false;
-};
-
-TExtent TunnelsExtent(const QList<TLabPlanet>& Planets)
+TLabPlanets::TExtent TunnelsExtent(const QList<TLabPlanet>& Planets)
 {
-    TExtent e;
+    TLabPlanets::TExtent e;
     for (const TLabPlanet& planet : Planets)
         for (const TLabTunnel& tunnel : planet.Tunnels)
             for (const QPointF& p : tunnel.Path) {
@@ -78,17 +70,24 @@ QColor TLabPlanets::OutlineColour() { return Qt::black; }
 void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
 {
     FPlanets = Planets;
+    FExtent = TunnelsExtent(Planets);
     FZoomable = Zoomable;
     FZoomSteps = 0;
-    update();
+    Invalidate();
 }
 
 void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
+    // Only where a ball was and is now is drawn again.
     for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
-        for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
-            FPlanets[i].Tunnels[j].Ball = Balls[i][j];
-    update();
+        for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j) {
+            QPointF& ball = FPlanets[i].Tunnels[j].Ball;
+            if (ball == Balls[i][j])
+                continue;
+            update(BallRect(i, ball));
+            ball = Balls[i][j];
+            update(BallRect(i, ball));
+        }
 }
 
 QRectF TLabPlanets::PanelRect(int Planet) const
@@ -116,7 +115,7 @@ double TLabPlanets::DefaultScale() const
     const QRectF picture = PictureRect(0);
     const double radius = PlanetRadius(FPlanets);
     const double whole = std::min(picture.width(), picture.height()) * 0.47 / radius;
-    const TExtent e = TunnelsExtent(FPlanets);
+    const TExtent& e = FExtent;
     if (!FZoomable || !e.Any)
         return whole;
     const double framed = std::min(picture.width() * 0.88 / std::max(1.0, e.MaxX - e.MinX),
@@ -142,12 +141,12 @@ void TLabPlanets::Zoom(int Steps)
     if (steps == FZoomSteps)
         return;
     FZoomSteps = steps;
-    update();
+    Invalidate();
 }
 
 QPointF TLabPlanets::ViewCentre(int) const
 {
-    const TExtent e = TunnelsExtent(FPlanets);
+    const TExtent& e = FExtent;
     if (!FZoomable || !e.Any)
         return {0, 0};
     const QRectF picture = PictureRect(0);
@@ -197,18 +196,26 @@ void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
     const QPointF centre = ToPixels(Planet, {0, 0});
     const double s = Scale();
     const double outline = std::max(1.5, fh / 10);
+    // Each disc filled plainly, its outline smooth over the filled edge:
+    // filling large discs smoothly costs most of a redraw.
+    QList<QPair<double, QColor>> discs;
     if (planet.Layered) {
         const QList<double> tops = LayerTops(planet.Radius);
         const QList<QColor> colours = LayerColours();
-        for (int i = 0; i < tops.size(); ++i) {
-            Painter.setPen(QPen(OutlineColour(), outline));
-            Painter.setBrush(colours[i]);
-            Painter.drawEllipse(centre, tops[i] * s, tops[i] * s);
-        }
+        for (int i = 0; i < tops.size(); ++i)
+            discs.append({tops[i] * s, colours[i]});
     } else {
+        discs.append({planet.Radius * s, Planet == 0 ? UniformColour() : QColor(200, 200, 200)});
+    }
+    for (const auto& [radius, colour] : discs) {
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(colour);
+        Painter.drawEllipse(centre, radius, radius);
+        Painter.setRenderHint(QPainter::Antialiasing);
         Painter.setPen(QPen(OutlineColour(), outline));
-        Painter.setBrush(Planet == 0 ? UniformColour() : QColor(200, 200, 200));
-        Painter.drawEllipse(centre, planet.Radius * s, planet.Radius * s);
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawEllipse(centre, radius, radius);
     }
     // Each tunnel a white band outlined in black, its centre line in its
     // curve's colour and style; then the balls over all of them.
@@ -231,14 +238,35 @@ void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
                             Qt::FlatCap, Qt::RoundJoin));
         Painter.drawPath(path);
     }
-    for (const TLabTunnel& tunnel : planet.Tunnels) {
-        Painter.setPen(QPen(Qt::black, outline));
-        Painter.setBrush(tunnel.Colour);
-        Painter.drawEllipse(ToPixels(Planet, tunnel.Ball), fh * 0.45, fh * 0.45);
-    }
     if (planet.Layered)
         DrawLayerNames(Painter, Planet);
     Painter.restore();
+}
+
+double TLabPlanets::BallRadius() const
+{
+    return QFontMetricsF(font()).height() * 0.45;
+}
+
+void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
+{
+    Painter.save();
+    Painter.setClipRect(PictureRect(Planet));
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const double outline = std::max(1.5, QFontMetricsF(font()).height() / 10);
+    for (const TLabTunnel& tunnel : FPlanets[Planet].Tunnels) {
+        Painter.setPen(QPen(Qt::black, outline));
+        Painter.setBrush(tunnel.Colour);
+        Painter.drawEllipse(ToPixels(Planet, tunnel.Ball), BallRadius(), BallRadius());
+    }
+    Painter.restore();
+}
+
+QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
+{
+    const double r = BallRadius() + 3;
+    const QPointF c = ToPixels(Planet, Ball);
+    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
 void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
@@ -281,12 +309,46 @@ void TLabPlanets::Render(QPainter& Painter) const
     Painter.fillRect(rect(), palette().window());
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawPanel(Painter, i);
+    for (int i = 0; i < FPlanets.size(); ++i)
+        DrawBalls(Painter, i);
 }
 
-void TLabPlanets::paintEvent(QPaintEvent*)
+void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    Render(painter);
+    const qreal ratio = devicePixelRatioF();
+    if (!FStaticValid || FStatic.size() != size() * ratio) {
+        FStatic = QPixmap(size() * ratio);
+        FStatic.setDevicePixelRatio(ratio);
+        QPainter cache(&FStatic);
+        cache.fillRect(rect(), palette().window());
+        for (int i = 0; i < FPlanets.size(); ++i)
+            DrawPanel(cache, i);
+        FStaticValid = true;
+    }
+    painter.setClipRegion(Event->region());
+    painter.drawPixmap(0, 0, FStatic);
+    for (int i = 0; i < FPlanets.size(); ++i)
+        DrawBalls(painter, i);
+}
+
+void TLabPlanets::Invalidate()
+{
+    FStaticValid = false;
+    update();
+}
+
+void TLabPlanets::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FStaticValid = false;
+}
+
+void TLabPlanets::changeEvent(QEvent* Event)
+{
+    QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange)
+        Invalidate();
 }
 
 void TLabPlanets::wheelEvent(QWheelEvent* Event)

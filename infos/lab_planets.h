@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -61,8 +62,19 @@ public:
     static QList<QColor> LayerColours();
     static QColor OutlineColour();
 
+    // The box around all the tunnels, m.
+    struct TExtent {
+        double MinX = 0;
+        double MaxX = 0;
+        double MinY = 0;
+        double MaxY = 0;
+        bool Any = false;
+    };
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
@@ -72,8 +84,17 @@ private:
     QPointF ViewCentre(int Planet) const;
     void DrawPanel(QPainter& Painter, int Planet) const;
     void DrawLayerNames(QPainter& Painter, int Planet) const;
+    void DrawBalls(QPainter& Painter, int Planet) const;
+    double BallRadius() const;
+    QRect BallRect(int Planet, QPointF Ball) const;
+    void Invalidate();
 
     QList<TLabPlanet> FPlanets;
+    TExtent FExtent;
     bool FZoomable = false;
     int FZoomSteps = 0;
+    // The planets and tunnels, drawn once per size, zoom or change: a tick
+    // repaints only where balls moved.
+    QPixmap FStatic;
+    bool FStaticValid = false;
 };
