@@ -269,18 +269,66 @@ QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
     return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
 
+namespace {
+
+void DrawNameBox(QPainter& Painter, const QRectF& Box, const QString& Name)
+{
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor(255, 255, 255, 225));
+    Painter.drawRoundedRect(Box, 3, 3);
+    Painter.setPen(Qt::black);
+    Painter.drawText(Box, Qt::AlignCenter, Name);
+}
+
+} // namespace
+
 void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
 {
-    // Each layer named where a line down the picture's left part crosses it,
-    // if enough of it shows there.
     const QRectF picture = PictureRect(Planet);
     const QFontMetricsF metrics(font());
     const double fh = metrics.height();
     const double s = Scale();
     const QPointF centre = ToPixels(Planet, {0, 0});
+    const double radius = FPlanets[Planet].Radius;
+    const QList<double> tops = LayerTops(radius);
+    const bool whole = picture.contains(centre) && 2 * radius * s <= picture.height() + 1;
+    if (whole) {
+        // Down the lower half, right of the line through the centre, where
+        // no tunnel and no ball runs: each name at the middle of its layer;
+        // a name that would cover another is left out.
+        const double left = centre.x() + std::max(4.0, fh * 0.55) / 2 + BallRadius() + fh * 0.3;
+        QList<QRectF> drawn;
+        // The crust, thinnest, last: on the surface, within the picture.
+        for (const int i : {1, 2, 3, 0}) {
+            const QString name = QString::fromUtf8(LayerNames[i]);
+            const double outer = tops[i];
+            const double inner = i + 1 < tops.size() ? tops[i + 1] : 0;
+            const double middle = i == 0 ? outer : (outer + inner) / 2;
+            const double h = fh * 1.1;
+            const double top = std::min(centre.y() + middle * s - h / 2, picture.bottom() - h - 1);
+            const QRectF box(left, top, metrics.horizontalAdvance(name) + fh * 0.4, h);
+            const bool covers = std::any_of(drawn.begin(), drawn.end(), [&box](const QRectF& Other) {
+                return Other.intersects(box);
+            });
+            if (!covers && picture.contains(box)) {
+                DrawNameBox(Painter, box, name);
+                drawn.append(box);
+                continue;
+            }
+            // The crust beside the planet, a leader to its surface.
+            const QRectF beside(centre.x() + radius * s + fh * 0.5, centre.y() - h / 2, box.width(), h);
+            if (i == 0 && picture.contains(beside)) {
+                Painter.setPen(QPen(Qt::black, 1));
+                Painter.drawLine(QPointF(centre.x() + radius * s, centre.y()), QPointF(beside.left(), centre.y()));
+                DrawNameBox(Painter, beside, name);
+            }
+        }
+        return;
+    }
+    // Zoomed in: each layer named where a line down the picture's left part
+    // crosses it, if enough of it shows there.
     const double column = picture.left() + picture.width() * 0.22;
     const double x = (column - centre.x()) / s;
-    const QList<double> tops = LayerTops(FPlanets[Planet].Radius);
     const double visibleTop = (centre.y() - picture.top()) / s;
     const double visibleBottom = (centre.y() - picture.bottom()) / s;
     for (int i = 0; i < tops.size(); ++i) {
@@ -294,13 +342,10 @@ void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
             continue;
         const QString name = QString::fromUtf8(LayerNames[i]);
         const double row = centre.y() - (high + low) / 2 * s;
-        const QRectF box(column - metrics.horizontalAdvance(name) / 2 - fh * 0.2, row - fh * 0.55,
-                         metrics.horizontalAdvance(name) + fh * 0.4, fh * 1.1);
-        Painter.setPen(Qt::NoPen);
-        Painter.setBrush(QColor(255, 255, 255, 220));
-        Painter.drawRoundedRect(box, 3, 3);
-        Painter.setPen(Qt::black);
-        Painter.drawText(box, Qt::AlignCenter, name);
+        DrawNameBox(Painter,
+                    QRectF(column - metrics.horizontalAdvance(name) / 2 - fh * 0.2, row - fh * 0.55,
+                           metrics.horizontalAdvance(name) + fh * 0.4, fh * 1.1),
+                    name);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "infos/lab_window.h"
 
 #include "infos/chord_tunnels.h"
+#include "infos/chordpage.h"
 #include "infos/fallpage.h"
 #include "infos/fallpage_text.h"
 #include "infos/lab_planets.h"
@@ -116,6 +117,10 @@ TLabWindow::TLabWindow(const phys::TBody& Body, QWidget* Parent)
                             this);
     hint->setObjectName(QStringLiteral("LabelLabHint"));
     hint->setWordWrap(true);
+    LabelRunning = new QLabel(this);
+    LabelRunning->setObjectName(QStringLiteral("LabelRunning"));
+    LabelRunning->setTextFormat(Qt::PlainText);
+    buttons->addWidget(LabelRunning);
     buttons->addWidget(ButtonSaveTable);
     buttons->addWidget(ButtonSavePicture);
     buttons->addWidget(hint, 1);
@@ -130,6 +135,7 @@ TLabWindow::TLabWindow(const phys::TBody& Body, QWidget* Parent)
     });
     resize(1024, 720);
     ShowFalls();
+    ShowRunning();
     FBody.Subscribe(*this);
 }
 
@@ -188,7 +194,7 @@ QWidget* TLabWindow::BuildChordView()
     SpinAngle = new QSpinBox(view);
     SpinAngle->setObjectName(QStringLiteral("SpinAngle"));
     SpinAngle->setRange(1, 180);
-    SpinAngle->setValue(1);
+    SpinAngle->setValue(TChordPage::StartAngle);
     SpinAngle->setAccessibleName(QStringLiteral("Угол между концами тоннеля, градусы"));
     angleLabel->setBuddy(SpinAngle);
     angleRow->addWidget(angleLabel, 1);
@@ -241,6 +247,16 @@ void TLabWindow::SetAngle(int Degrees) { SpinAngle->setValue(Degrees); }
 void TLabWindow::StartHeightChanged(const phys::TBody&)
 {
     tk::Guarded([this] { ShowFalls(); });
+}
+
+void TLabWindow::RunningChanged(const phys::TBody&)
+{
+    ShowRunning();
+}
+
+void TLabWindow::ShowRunning()
+{
+    LabelRunning->setText(FBody.Running() ? QStringLiteral("Шары летят") : QStringLiteral("Пауза"));
 }
 
 void TLabWindow::TimeChanged(const phys::TBody&)
@@ -449,9 +465,9 @@ QString TLabWindow::SpokenState() const
                  ThreeDigits(std::abs(State.V) / speed.Divisor, TopSpeed / speed.Divisor, speed.Decimals), speed.Name,
                  ThreeDigits(std::abs(State.A), 10, 2));
     };
-    QStringList parts;
+    QStringList parts{LabelRunning->text() + QLatin1Char('.')};
     const TFallPair& falls = *FFalls;
-    if (View() == TLabView::Fall) {
+    if (View() == TLabView::Fall || !FTunnels) {
         parts << ball(QStringLiteral("Однородная планета"), falls.Uniform.At(t), falls.StartHeight, falls.Uniform.TopSpeed());
         parts << ball(QStringLiteral("Слоистая Земля"), falls.Layered.At(t), falls.Layered.StartHeight(),
                       falls.Layered.TopSpeed());
@@ -464,7 +480,9 @@ QString TLabWindow::SpokenState() const
         return QStringLiteral("%1: шар в %2 км от середины тоннеля.").arg(Name, WholeKmText(std::abs(Tunnel.At(t).Along.Y)));
     };
     const TChordTunnels& c = *FTunnels;
-    return QStringList{tunnel(QStringLiteral("Однородная планета, прямой тоннель"), c.StraightUniform),
+    return QStringList{LabelRunning->text() + QLatin1Char('.'),
+                       QStringLiteral("Угол между концами тоннеля %1°.").arg(c.Degrees),
+                       tunnel(QStringLiteral("Однородная планета, прямой тоннель"), c.StraightUniform),
                        tunnel(QStringLiteral("Однородная планета, быстрейший тоннель"), c.FastestUniform),
                        tunnel(QStringLiteral("Слоистая Земля, прямой тоннель"), c.StraightLayered),
                        tunnel(QStringLiteral("Слоистая Земля, быстрейший тоннель"), c.FastestLayered),

@@ -54,6 +54,8 @@ public:
     QList<QCheckBox*> CheckTunnels;
     QPushButton* ButtonSaveTable = nullptr;
     QPushButton* ButtonSavePicture = nullptr;
+    // Running or paused, as the body is.
+    QLabel* LabelRunning = nullptr;
 
     void ShowView(TLabView View);
     TLabView View() const;
@@ -79,6 +81,8 @@ protected:
 private:
     void StartHeightChanged(const phys::TBody& Body) override;
     void TimeChanged(const phys::TBody& Body) override;
+    void RunningChanged(const phys::TBody& Body) override;
+    void ShowRunning();
 
     QWidget* BuildFallView();
     QWidget* BuildChordView();

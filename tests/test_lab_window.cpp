@@ -308,8 +308,26 @@ private slots:
             QVERIFY(std::abs(lab->ChartV->NowMarks()[i]->y() - now[i].V / 1000) < 1e-6);
             QCOMPARE(lab->PlanetsFall->Planets()[i].Tunnels[0].Ball.y(), now[i].Y);
         }
-        QVERIFY(!lab->SpokenState().isEmpty());
         QVERIFY(lab->SpokenState().contains(QStringLiteral("Слоистая Земля")));
+    }
+
+    // Running, the lab follows each tick of the main window, and says so.
+    void itFollowsTheRunningBody()
+    {
+        TLabWindow* lab = Open(TLabView::Fall);
+        QVERIFY(lab);
+        QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Пауза"));
+        f->GravityY1->Body().SetRunning(true);
+        QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Шары летят"));
+        QVERIFY(lab->SpokenState().startsWith(QStringLiteral("Шары летят.")));
+        testing::Tick(7);
+        const double time = f->GravityY1->Body().Time();
+        QVERIFY(time > 0);
+        const phys::TMotionState layered = lab->Falls()->Layered.At(time);
+        QCOMPARE(lab->ChartY->NowMarks()[1]->y(), layered.Y / 1000);
+        QCOMPARE(lab->PlanetsFall->Planets()[1].Tunnels[0].Ball.y(), layered.Y);
+        f->GravityY1->Body().SetRunning(false);
+        QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Пауза"));
     }
 
     // At 1° both tunnels in both planets are at least 100 pixels long in the
