@@ -52,7 +52,9 @@ TChart::TChart(QWidget* Parent)
 }
 
 QColor TChart::Background() { return Qt::white; }
-QColor TChart::GridColour() { return QColor(232, 232, 232); }
+// Light enough that every curve stands 3:1 against it, also as a
+// deuteranope sees the vermilion one (3.02:1).
+QColor TChart::GridColour() { return QColor(242, 242, 242); }
 
 void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TChartAxis& Value,
                       const QList<TChartCurve>& Curves, const QList<TChartPoints>& Points)
