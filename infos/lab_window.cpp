@@ -246,7 +246,8 @@ void TLabWindow::SetAngle(int Degrees) { SpinAngle->setValue(Degrees); }
 
 void TLabWindow::StartHeightChanged(const phys::TBody&)
 {
-    tk::Guarded([this] { ShowFalls(); });
+    if (isVisible())
+        tk::Guarded([this] { ShowFalls(); });
 }
 
 void TLabWindow::RunningChanged(const phys::TBody&)
@@ -261,12 +262,26 @@ void TLabWindow::ShowRunning()
 
 void TLabWindow::TimeChanged(const phys::TBody&)
 {
+    // Closed, a tick costs the window one check; it catches up when shown.
+    if (isVisible())
+        tk::Guarded([this] { Follow(); });
+}
+
+void TLabWindow::Follow()
+{
+    if (FFalls->StartHeight != FBody.StartHeight())
+        ShowFalls();
+    MoveFall();
+    if (FTunnels)
+        MoveChord();
+}
+
+void TLabWindow::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
     tk::Guarded([this] {
-        if (FFalls && FFalls->StartHeight != FBody.StartHeight())
-            ShowFalls();
-        MoveFall();
-        if (FTunnels)
-            MoveChord();
+        Follow();
+        ShowRunning();
     });
 }
 

@@ -77,12 +77,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void StartHeightChanged(const phys::TBody& Body) override;
     void TimeChanged(const phys::TBody& Body) override;
     void RunningChanged(const phys::TBody& Body) override;
     void ShowRunning();
+    // Catches up with the body: its start height, then its time.
+    void Follow();
 
     QWidget* BuildFallView();
     QWidget* BuildChordView();

@@ -12,10 +12,13 @@
 #include "infos/lab_window.h"
 #include "physics/body.h"
 #include "plot/chart.h"
+#include "support/modal.h"
 #include "support/program.h"
 
 #include <QAccessible>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -330,6 +334,22 @@ private slots:
         QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Пауза"));
     }
 
+    // Closed, the window waits; opened again, it shows the body as it is.
+    void reopenedItShowsTheBodyAsItIs()
+    {
+        TLabWindow* lab = Open(TLabView::Fall);
+        QVERIFY(lab);
+        lab->close();
+        testing::Commit(f->EHeight, testing::Local(QStringLiteral("3000")));
+        QCOMPARE(f->GravityY1->Body().StartHeight(), 3000e3);
+        const double time = 2.5 * 3600;
+        SetModelTime(time);
+        QCOMPARE(Open(TLabView::Fall), lab);
+        QCOMPARE(lab->Falls()->StartHeight, 3000e3);
+        QCOMPARE(lab->ChartY->NowMarks()[1]->y(), lab->Falls()->Layered.At(time).Y / 1000);
+        QCOMPARE(lab->PlanetsFall->Planets()[0].Tunnels[0].Ball.y(), lab->Falls()->Uniform.At(time).Y);
+    }
+
     // At 1° both tunnels in both planets are at least 100 pixels long in the
     // default view, at the smallest window; the zoom's keys step it.
     void aOneDegreeTunnelIsLarge()
@@ -477,6 +497,53 @@ private slots:
         const QByteArray error = process.readAllStandardError();
         QCOMPARE(error.count('\n'), 1);
         QVERIFY(error.endsWith('\n'));
+    }
+
+    // The buttons ask for the file in the file dialog, typed as a user types it.
+    void theButtonsSaveWhereTheDialogSays_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("table") << QStringLiteral("ButtonSaveTable") << QStringLiteral("fall.csv");
+        QTest::newRow("PNG") << QStringLiteral("ButtonSavePicture") << QStringLiteral("fall.png");
+        QTest::newRow("SVG") << QStringLiteral("ButtonSavePicture") << QStringLiteral("fall.svg");
+    }
+
+    void theButtonsSaveWhereTheDialogSays()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        TLabWindow* lab = Open(TLabView::Fall);
+        QVERIFY(lab);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        bool answered = false;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!edit)
+                return;
+            answer.stop();
+            edit->selectAll();
+            QTest::keyClicks(edit, path);
+            QTest::keyClick(edit, Qt::Key_Return);
+            answered = true;
+        });
+        answer.start();
+        QTest::mouseClick(lab->findChild<QPushButton*>(button), Qt::LeftButton);
+        QVERIFY(answered);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray content = written.readAll();
+        if (name.endsWith(QStringLiteral(".csv")))
+            QVERIFY(content.startsWith(QStringLiteral("t (мин)").toUtf8()));
+        else if (name.endsWith(QStringLiteral(".png")))
+            QVERIFY(!QImage::fromData(content, "PNG").isNull());
+        else
+            QVERIFY(QSvgRenderer(content).isValid());
+        QVERIFY(testing::NoModalOpen());
     }
 
     void thePicturesAreWritten()
