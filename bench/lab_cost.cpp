@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int Ticks = 300;
+const int Ticks = qEnvironmentVariableIsSet("LAB_BENCH_TICKS") ? qEnvironmentVariableIntValue("LAB_BENCH_TICKS") : 300;
 constexpr int Redraws = 40;
 
 double Milliseconds(std::int64_t From, std::int64_t To) { return double(To - From) / 1e6; }

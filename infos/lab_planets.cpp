@@ -2,6 +2,7 @@
 #include "infos/lab_planets.h"
 
 #include "physics/earth_layers.h"
+#include "plot/disc.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -254,17 +255,14 @@ void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
     Painter.setClipRect(PictureRect(Planet));
     Painter.setRenderHint(QPainter::Antialiasing);
     const double outline = std::max(1.5, QFontMetricsF(font()).height() / 10);
-    for (const TLabTunnel& tunnel : FPlanets[Planet].Tunnels) {
-        Painter.setPen(QPen(Qt::black, outline));
-        Painter.setBrush(tunnel.Colour);
-        Painter.drawEllipse(ToPixels(Planet, tunnel.Ball), BallRadius(), BallRadius());
-    }
+    for (const TLabTunnel& tunnel : FPlanets[Planet].Tunnels)
+        DrawDisc(Painter, ToPixels(Planet, tunnel.Ball), BallRadius(), tunnel.Colour, outline);
     Painter.restore();
 }
 
 QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
 {
-    const double r = BallRadius() + 3;
+    const double r = BallRadius() + std::max(1.5, QFontMetricsF(font()).height() / 10) + 3;
     const QPointF c = ToPixels(Planet, Ball);
     return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
 }
@@ -315,11 +313,13 @@ void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
                 drawn.append(box);
                 continue;
             }
-            // The crust beside the planet, a leader to its surface.
-            const QRectF beside(centre.x() + radius * s + fh * 0.5, centre.y() - h / 2, box.width(), h);
+            // The crust beside the planet's upper right, a leader to its
+            // surface there: outside the planet no tunnel runs.
+            const QPointF surface = centre + QPointF(std::cos(0.5), -std::sin(0.5)) * radius * s;
+            const QRectF beside(surface.x() + fh * 0.8, surface.y() - fh * 1.2 - h / 2, box.width(), h);
             if (i == 0 && picture.contains(beside)) {
                 Painter.setPen(QPen(Qt::black, 1));
-                Painter.drawLine(QPointF(centre.x() + radius * s, centre.y()), QPointF(beside.left(), centre.y()));
+                Painter.drawLine(surface, QPointF(beside.left(), beside.center().y()));
                 DrawNameBox(Painter, beside, name);
             }
         }
@@ -371,8 +371,11 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
             DrawPanel(cache, i);
         FStaticValid = true;
     }
+    // Only the parts asked for: a whole-size copy would cost a tick as
+    // much as a full repaint.
     painter.setClipRegion(Event->region());
-    painter.drawPixmap(0, 0, FStatic);
+    for (const QRect& part : Event->region())
+        painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawBalls(painter, i);
 }

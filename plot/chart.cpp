@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/chart.h"
 
+#include "plot/disc.h"
 #include "toolkit/numbers.h"
 
 #include <QAccessible>
@@ -87,8 +88,7 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
     FValue.From = FloorTo(low, FValueStep);
     FValue.To = CeilTo(high, FValueStep);
     setAccessibleName(Title);
-    FStaticValid = false;
-    FLayout = LayoutFor(size());
+    Relayout();
     ReadoutMoved();
     update();
 }
@@ -98,7 +98,8 @@ void TChart::SetCurveShown(int Curve, bool Shown)
     if (Curve < 0 || Curve >= FCurves.size() || FCurves[Curve].Shown == Shown)
         return;
     FCurves[Curve].Shown = Shown;
-    FStaticValid = false;
+    // The legend may take another row.
+    Relayout();
     ReadoutMoved();
     update();
 }
@@ -259,7 +260,13 @@ double TChart::RowOf(double Value) const
 void TChart::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
+    Relayout();
+}
+
+void TChart::Relayout()
+{
     FLayout = LayoutFor(size());
+    // As many argument steps as their labels have room for.
     const QFontMetricsF metrics(font());
     const double labelWidth = std::max(metrics.horizontalAdvance(Number(FArgument.To, 0)),
                                        metrics.horizontalAdvance(Number(FArgument.From, 0)));
@@ -272,8 +279,7 @@ void TChart::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::FontChange) {
-        FLayout = LayoutFor(size());
-        FStaticValid = false;
+        Relayout();
         update();
     }
 }
@@ -423,9 +429,8 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout) const
     for (int i = 0; i < marks.size(); ++i) {
         if (!marks[i])
             continue;
-        Painter.setPen(QPen(Qt::black, std::max(1, LineWidth() / 2)));
-        Painter.setBrush(FCurves[i].Colour);
-        Painter.drawEllipse(QPointF(ColumnOf(marks[i]->x()), RowOf(marks[i]->y())), fh * 0.4, fh * 0.4);
+        DrawDisc(Painter, QPointF(ColumnOf(marks[i]->x()), RowOf(marks[i]->y())), fh * 0.4, FCurves[i].Colour,
+                 std::max(1, LineWidth() / 2));
     }
     // A tick repaints only around the marks: the readout's text is laid
     // out only where it is to be drawn.
@@ -452,8 +457,11 @@ void TChart::paintEvent(QPaintEvent* Event)
         DrawStatic(cache, FLayout);
         FStaticValid = true;
     }
+    // Only the parts asked for: a whole-size copy would cost a tick as
+    // much as a full repaint.
     painter.setClipRegion(Event->region());
-    painter.drawPixmap(0, 0, FStatic);
+    for (const QRect& part : Event->region())
+        painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     DrawDynamic(painter, FLayout);
 }
 

@@ -111,6 +111,8 @@ private:
         int LegendRows = 1;
     };
     TLayout LayoutFor(const QSize& Size) const;
+    // The layout and the argument's steps for the size, font and graph now.
+    void Relayout();
     void DrawStatic(QPainter& Painter, const TLayout& Layout) const;
     void DrawCurves(QPainter& Painter, const TLayout& Layout) const;
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;

@@ -268,6 +268,28 @@ private slots:
         QVERIFY(*lab->ChartY->CursorArgument() > before);
     }
 
+    // Every graph's scales step by 1, 2 or 5 × 10ⁿ, a readable number of
+    // steps across, whichever view was shown first and at whatever size.
+    void theScalesStepByOneTwoFive()
+    {
+        TLabWindow* lab = Open(TLabView::Fall);
+        QVERIFY(lab);
+        lab->resize(1400, 900);
+        QCoreApplication::processEvents();
+        lab->ShowView(TLabView::Chord);
+        QCoreApplication::processEvents();
+        for (TChart* chart : lab->findChildren<TChart*>()) {
+            for (const auto& [step, span] : {std::pair(chart->ArgumentStep(), chart->ArgumentAxis().To - chart->ArgumentAxis().From),
+                                             std::pair(chart->ValueStep(), chart->ValueAxis().To - chart->ValueAxis().From)}) {
+                const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+                QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9,
+                         qPrintable(chart->objectName() + QStringLiteral(" %1").arg(step)));
+                QVERIFY2(span / step >= 2 && span / step <= 12,
+                         qPrintable(chart->objectName() + QStringLiteral(" %1 steps").arg(span / step)));
+            }
+        }
+    }
+
     // The tunnels' graph: the cursor at whole degrees, the tunnels' times there.
     void theTunnelCursorReadsTheTunnels()
     {
