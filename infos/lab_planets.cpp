@@ -121,7 +121,8 @@ double TLabPlanets::DefaultScale() const
         return whole;
     const double framed = std::min(picture.width() * 0.88 / std::max(1.0, e.MaxX - e.MinX),
                                    picture.height() * 0.6 / std::max(1.0, e.MaxY - e.MinY));
-    return std::max(whole, framed);
+    // A frame hardly larger than the whole planet would only cut it.
+    return framed > 1.5 * whole ? framed : whole;
 }
 
 double TLabPlanets::Scale() const

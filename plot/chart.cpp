@@ -175,8 +175,10 @@ QString TChart::Readout() const
                      + (std::isfinite(v) ? Number(v, FValueDecimals) + QLatin1Char(' ') + FValue.Unit
                                          : QStringLiteral("нет"));
     }
-    return FArgument.Name + QStringLiteral(" = ") + Number(*FCursor, FArgumentDecimals) + QLatin1Char(' ')
-           + FArgument.Unit + QStringLiteral(". ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+    // Degrees stand close to their number: "78°".
+    const QString gap = FArgument.Unit == QStringLiteral("°") ? QString() : QStringLiteral(" ");
+    return FArgument.Name + QStringLiteral(" = ") + Number(*FCursor, FArgumentDecimals) + gap + FArgument.Unit
+           + QStringLiteral(". ") + parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 void TChart::ReadoutMoved()
