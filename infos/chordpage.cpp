@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/chordpage.h"
-#include "infos/lab_window.h"
 
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
+#include "infos/lab_window.h"
 #include "infos/page_controls.h"
 #include "infos/page_text.h"
 #include "toolkit/application.h"
