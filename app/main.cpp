@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "app/table_command.h"
 #include "toolkit/application.h"
 #include "toolkit/errors.h"
 
@@ -12,8 +13,12 @@
 
 int main(int argc, char* argv[])
 {
-    // The program takes no command line. Qt gets only the program's name, so
-    // that its own options (-reverse, -stylesheet FILE, -platform) do not act.
+    // Only the lab's tables for worksheets, printed without a window.
+    if (const std::optional<int> tableExit = RunTableCommand(argc, argv))
+        return *tableExit;
+    // Otherwise the program takes no command line. Qt gets only the
+    // program's name, so that its own options (-reverse, -stylesheet FILE,
+    // -platform) do not act.
     char fallbackName[] = "earth-tunnel";
     char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;

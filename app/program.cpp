@@ -5,6 +5,7 @@
 #include "app/after_first_paint.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
+#include "infos/lab_window.h"
 #include "toolkit/actions.h"
 #include "toolkit/application.h"
 
@@ -15,6 +16,7 @@ TProgram::TProgram()
 {
     FMain = std::make_unique<TForm1>(*this);
     Form1 = FMain.get();
+    SetLabBody(&FMain->GravityY1->Body());
     // Keys reach the main window's actions before the focused control, in
     // this window and in the information window.
     new tk::TShortcutRouter(FMain->ActionList1, FMain.get());
@@ -22,6 +24,7 @@ TProgram::TProgram()
 
 TProgram::~TProgram()
 {
+    SetLabBody(nullptr);
     FInfo.reset();
     Form2 = nullptr;
     FMain.reset();

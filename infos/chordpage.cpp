@@ -4,6 +4,7 @@
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
+#include "infos/lab_window.h"
 #include "infos/page_controls.h"
 #include "infos/page_text.h"
 #include "toolkit/application.h"
@@ -125,6 +126,7 @@ void TChordPage::Build()
 {
     BuildView();
     BuildAngleEdit();
+    NewLabButton(FPage, TLabView::Chord, QRect(290, 122, 63, 21));
     RichEditChord = NewReadOnlyTextBox(FPage, "RichEditChord", TextBounds);
     // The explanation runs on below the table, longer than the box: unlike
     // the other pages' texts it scrolls, by the mouse as by the caret.

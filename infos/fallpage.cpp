@@ -2,6 +2,7 @@
 #include "infos/fallpage.h"
 
 #include "infos/fallpage_graphs.h"
+#include "infos/lab_window.h"
 #include "infos/page_controls.h"
 #include "infos/planet_picture.h"
 #include "infos/resource_text.h"
@@ -163,6 +164,7 @@ void TFallPage::Build()
 {
     FAccelerationRows = AccelerationTable();
     BuildView();
+    NewLabButton(FPage, TLabView::Fall, QRect(126, 10, 60, 20));
     RichEditFall = NewReadOnlyTextBox(FPage, "RichEditFall", TextBounds);
     // Narrower than the box's default: the table has four columns.
     RichEditFall->setTabStopDistance(FallTabStop);

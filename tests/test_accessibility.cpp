@@ -187,8 +187,8 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
     // the fall page's 2 balls, their 2 marks on y(t), its 2 planet names and their
     // balls' 2 states; the chord page, its text box and the box's scroll
     // bar, 3 pictures, 4 balls and the angle mark, 7 labels, the angle's edit
-    // and up-down.
-    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 4 + 4 + 1 + 1 + 1 + 3 + 5 + 7 + 2);
+    // and up-down; and the two live pages' "Крупно" buttons.
+    QCOMPARE(checked.size(), 35 + 1 + 1 + 6 + 6 + 8 + 3 + 8 + 4 + 4 + 1 + 1 + 1 + 3 + 5 + 7 + 2 + 2);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 

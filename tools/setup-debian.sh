@@ -4,10 +4,11 @@
 # need, when they are missing. Uses sudo unless we are root.
 set -eu
 
+# qt6-svg-dev: the lab window saves its pictures as SVG (QSvgGenerator).
 # The last line: a real X server with a window manager, a Wayland compositor
 # with Qt's Wayland plugin, and the tools that drive them, for the tests with
 # real input.
-PACKAGES="g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-wine desktop-file-utils appstream
+PACKAGES="g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-wine desktop-file-utils appstream
   xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway qt6-wayland dbus at-spi2-core python3-pyatspi"
 
 missing=""

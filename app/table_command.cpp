@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/table_command.h"
+
+#include "infos/lab_tables.h"
+#include "physics/planet_data.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int BadArgument = 2;
+constexpr double DefaultFallStepMinutes = 1;
+constexpr double DefaultChordStepDegrees = 1;
+
+struct TBadArgument : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A number with a point or a comma, nothing else: no "nan", no "inf".
+double NumberOf(const QString& Option, const QString& Text)
+{
+    QString plain = Text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value))
+        throw TBadArgument((Option + QStringLiteral(": not a number: '") + Text + QLatin1Char('\'')).toStdString());
+    return value;
+}
+
+QString TableFor(const QStringList& Arguments)
+{
+    if (Arguments.size() < 2)
+        throw TBadArgument("--table needs fall or chord");
+    const QString kind = Arguments[1];
+    const bool fall = kind == QStringLiteral("fall");
+    if (!fall && kind != QStringLiteral("chord"))
+        throw TBadArgument(("--table: unknown table '" + kind + "', expected fall or chord").toStdString());
+    double heightKm = phys::EarthRadius / 1000;
+    double step = fall ? DefaultFallStepMinutes : DefaultChordStepDegrees;
+    bool heightGiven = false;
+    bool stepGiven = false;
+    for (qsizetype i = 2; i < Arguments.size(); i += 2) {
+        const QString& option = Arguments[i];
+        const bool isHeight = fall && option == QStringLiteral("--height") && !heightGiven;
+        const bool isStep = option == QStringLiteral("--step") && !stepGiven;
+        if (!isHeight && !isStep)
+            throw TBadArgument(("unexpected argument '" + option + "'").toStdString());
+        if (i + 1 >= Arguments.size())
+            throw TBadArgument((option + QStringLiteral(" needs a value")).toStdString());
+        (isHeight ? heightKm : step) = NumberOf(option, Arguments[i + 1]);
+        (isHeight ? heightGiven : stepGiven) = true;
+    }
+    try {
+        if (fall)
+            return CsvText(FallTable(heightKm * 1000, step * 60));
+        return CsvText(ChordTable(step));
+    } catch (const std::invalid_argument& Error) {
+        throw TBadArgument(Error.what());
+    }
+}
+
+} // namespace
+
+std::optional<int> RunTableCommand(int argc, char* argv[])
+{
+    if (argc < 2 || !argv[1] || QByteArray(argv[1]) != "--table")
+        return std::nullopt;
+    // No platform, no window: the locale and the text codecs only.
+    int count = 1;
+    QCoreApplication application(count, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    try {
+        const QByteArray csv = TableFor(arguments).toUtf8();
+        std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    } catch (const TBadArgument& Error) {
+        std::fprintf(stderr, "earth-tunnel: %s\n", Error.what());
+        return BadArgument;
+    }
+}

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lab-bench: what the lab window costs, against its goals. Prints one row
+// each: a tick of the moving body with the lab shown at 1920 x 1080 against
+// the main window's tick alone (goal <= 1.5 times), a resize step and a new
+// angle redrawn at that size (goal <= 16 ms each), and the CSV of 180
+// angles (goal <= 100 ms). Offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "ShapeWithScale/gravityy.h"
+#include "app/program.h"
+#include "app/startup.h"
+#include "bench/clock.h"
+#include "bench/stats.h"
+#include "earth/form1.h"
+#include "infos/chord_tunnels.h"
+#include "infos/lab_planets.h"
+#include "infos/lab_tables.h"
+#include "infos/lab_window.h"
+#include "toolkit/timer.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int Ticks = qEnvironmentVariableIsSet("LAB_BENCH_TICKS") ? qEnvironmentVariableIntValue("LAB_BENCH_TICKS") : 300;
+constexpr int Redraws = 40;
+
+double Milliseconds(std::int64_t From, std::int64_t To) { return double(To - From) / 1e6; }
+
+// A tick as the timer gives it, and everything it leaves to paint.
+double TickMedian(TForm1& Form)
+{
+    std::vector<double> ticks;
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < Ticks; ++i) {
+        const std::int64_t start = bench::MonotonicNs();
+        Form.Timer1Timer(Form.Timer1);
+        QCoreApplication::sendPostedEvents();
+        ticks.push_back(Milliseconds(start, bench::MonotonicNs()));
+    }
+    return bench::Median(ticks);
+}
+
+template <typename TChange>
+double RedrawMedian(TChange Change)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Redraws; ++i) {
+        const std::int64_t start = bench::MonotonicNs();
+        Change(i);
+        // The layout, then the paint it asked for.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        times.push_back(Milliseconds(start, bench::MonotonicNs()));
+    }
+    return bench::Median(times);
+}
+
+void Row(const char* Name, double Value, const char* Unit, double Goal)
+{
+    std::printf("%-44s %10.3f %-3s goal %-8g %s\n", Name, Value, Unit, Goal, Value <= Goal ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SetUpApplication();
+    TProgram program;
+    program.Show();
+    QCoreApplication::processEvents();
+    TForm1& form = program.Main();
+    form.GravityY1->Body().SetRunning(true);
+    const double alone = TickMedian(form);
+    OpenLab(TLabView::Fall);
+    TLabWindow& lab = *LabWindow();
+    lab.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    lab.repaint();
+    const double withLab = TickMedian(form);
+    std::printf("main window's tick alone: %.3f ms; with the lab shown: %.3f ms\n", alone, withLab);
+    Row("tick with the lab / tick alone", withLab / alone, "x", 1.5);
+    Row("resize step at 1920x1080, fall view", RedrawMedian([&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
+    lab.ShowView(TLabView::Chord);
+    QCoreApplication::processEvents();
+    Row("resize step at 1920x1080, tunnel view", RedrawMedian([&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
+    Row("new angle at 1920x1080", RedrawMedian([&lab](int i) { lab.SetAngle(1 + (i * 37) % 180); }), "ms", 16);
+    if (qEnvironmentVariableIsSet("LAB_BENCH_PARTS")) {
+        for (QWidget* part : lab.findChildren<QWidget*>()) {
+            if (!part->isVisible() || part->objectName().isEmpty() || part->width() < 200)
+                continue;
+            const std::int64_t start = bench::MonotonicNs();
+            part->repaint();
+            std::printf("  %s repaint %.3f ms\n", qPrintable(part->objectName()), Milliseconds(start, bench::MonotonicNs()));
+        }
+        for (const int degrees : {1, 10, 90, 180}) {
+            lab.SetAngle(degrees);
+            QCoreApplication::processEvents();
+            const std::int64_t painted = bench::MonotonicNs();
+            lab.PlanetsChord->repaint();
+            std::printf("  planets at %d degrees %.3f ms\n", degrees, Milliseconds(painted, bench::MonotonicNs()));
+        }
+        for (const int degrees : {1, 90}) {
+            const std::int64_t start = bench::MonotonicNs();
+            const TChordTunnels tunnels(degrees);
+            std::printf("  tunnels of %d degrees %.3f ms\n", degrees, Milliseconds(start, bench::MonotonicNs()));
+        }
+    }
+    std::vector<double> csv;
+    for (int i = 0; i < 5; ++i) {
+        const std::int64_t start = bench::MonotonicNs();
+        const QString text = CsvText(ChordTable(1));
+        csv.push_back(Milliseconds(start, bench::MonotonicNs()));
+        if (text.isEmpty())
+            return 1;
+    }
+    Row("CSV of 180 angles", bench::Median(csv), "ms", 100);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The lab's planets, side by side, each in a panel of its own under its
+// name: drawn to scale (the layers at their true depths, outlined, named on
+// the picture), each with its tunnels and their balls at their places now.
+// The view zooms (wheel, + and −) onto the tunnels; its default shows a
+// short tunnel large, the whole planet for a long one.
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+// A tunnel in a planet's plane, m: the centre at the origin, the tunnel's
+// middle on the positive Y axis (as the tunnel classes place it); its ball
+// at Ball.
+struct TLabTunnel {
+    QList<QPointF> Path;
+    QPointF Ball;
+    QColor Colour;
+    bool Dashed = false;
+    QString Name;
+};
+
+struct TLabPlanet {
+    QString Name;
+    bool Layered = false;
+    double Radius = 0; // m
+    QList<TLabTunnel> Tunnels;
+};
+
+class TLabPlanets : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TLabPlanets(QWidget* Parent = nullptr);
+
+    // New planets and tunnels; Zoomable views frame the tunnels' extent by
+    // default (the zoom goes back to it).
+    void SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable);
+    // Only the balls moved.
+    void MoveBalls(const QList<QList<QPointF>>& Balls);
+    const QList<TLabPlanet>& Planets() const { return FPlanets; }
+
+    // Pixels per metre now, and the steps of zoom in (> 0) or out from the
+    // default.
+    double Scale() const;
+    int ZoomSteps() const { return FZoomSteps; }
+    void Zoom(int Steps);
+    // A tunnel's length along its path in pixels, as drawn now.
+    double TunnelPixels(int Planet, int Tunnel) const;
+    // A point of a planet's plane in the widget's pixels.
+    QPointF ToPixels(int Planet, QPointF Metres) const;
+    QRectF PanelRect(int Planet) const;
+
+    void Render(QPainter& Painter) const;
+
+    // The colours of the uniform planet and of the layers from the surface in.
+    static QColor UniformColour();
+    static QList<QColor> LayerColours();
+    static QColor OutlineColour();
+
+    // The box around all the tunnels, m.
+    struct TExtent {
+        double MinX = 0;
+        double MaxX = 0;
+        double MinY = 0;
+        double MaxY = 0;
+        bool Any = false;
+    };
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    QRectF PictureRect(int Planet) const;
+    double DefaultScale() const;
+    QPointF ViewCentre(int Planet) const;
+    void DrawPanel(QPainter& Painter, int Planet) const;
+    void DrawLayerNames(QPainter& Painter, int Planet) const;
+    void DrawBalls(QPainter& Painter, int Planet) const;
+    double BallRadius() const;
+    QRect BallRect(int Planet, QPointF Ball) const;
+    void Invalidate();
+
+    QList<TLabPlanet> FPlanets;
+    TExtent FExtent;
+    bool FZoomable = false;
+    int FZoomSteps = 0;
+    // The planets and tunnels, drawn once per size, zoom or change: a tick
+    // repaints only where balls moved.
+    QPixmap FStatic;
+    bool FStaticValid = false;
+};

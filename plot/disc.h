@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A disc of one colour ringed in black: the graphs' "now" marks and the
+// planets' balls. On a raster it is stamped from a picture drawn once per
+// colour and size (smooth discs drawn anew cost most of a tick); into a
+// vector painter (SVG) it is drawn as a shape.
+
+#include <QColor>
+#include <QPointF>
+
+class QPainter;
+
+void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline);
