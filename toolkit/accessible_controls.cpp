@@ -43,14 +43,20 @@ public:
         return state;
     }
 
+    // A readout, labelled by a caption, says its quantity and unit with its
+    // number in name and value alike ("Смещение, км: 4687"), so that the
+    // reader's "where am I" and its object review give words; its text is
+    // what the screen shows.
     QString text(QAccessible::Text Kind) const override
     {
+        const QString name = widget()->accessibleName();
         if (Kind == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? Caption() : name;
+            if (name.isEmpty())
+                return Caption();
+            return IsReadout() ? Quantity(name) : name;
         }
         if (Kind == QAccessible::Value)
-            return Caption();
+            return IsReadout() && !name.isEmpty() ? Quantity(name) : Caption();
         return QAccessibleWidget::text(Kind);
     }
 
@@ -115,6 +121,24 @@ public:
 
 private:
     QString Caption() const { return static_cast<const TLabel*>(widget())->Caption(); }
+
+    QString Quantity(const QString& Name) const
+    {
+        const QString caption = Caption();
+        return caption.isEmpty() ? Name : Name + QStringLiteral(": ") + caption;
+    }
+
+    // A caption beside it names it as its buddy.
+    bool IsReadout() const
+    {
+        const QWidget* parent = widget()->parentWidget();
+        if (!parent)
+            return false;
+        for (const TLabel* label : parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == widget())
+                return true;
+        return false;
+    }
 };
 
 // An up-down as the spin box it is: a value within bounds, stepped by the
