@@ -3,9 +3,11 @@
 
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage.h"
+#include "infos/graph_descriptions.h"
 #include "infos/spoken_motion.h"
 #include "toolkit/announcement.h"
 #include "toolkit/edit.h"
+#include "toolkit/image.h"
 #include "toolkit/notice.h"
 #include "toolkit/numbers.h"
 #include "toolkit/updown.h"
@@ -21,8 +23,10 @@ QString ChordAngleNews(const TChordTunnels& Tunnels)
 
 void NoticeChordAngle(const TChordPage& Page)
 {
-    if (Page.Tunnels() && Page.EAngle)
-        tk::Notice(Page.EAngle, ChordAngleNews(*Page.Tunnels()));
+    if (!Page.Tunnels() || !Page.EAngle)
+        return;
+    tk::Notice(Page.EAngle, ChordAngleNews(*Page.Tunnels()));
+    Page.ifunChord->setAccessibleDescription(ChordGraphDescription(*Page.Tunnels()));
 }
 
 void RefuseChordAngle(const TChordPage& Page)

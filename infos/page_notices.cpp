@@ -5,6 +5,7 @@
 #include "infos/chordpage.h"
 #include "infos/fallpage.h"
 #include "infos/form2.h"
+#include "infos/graph_descriptions.h"
 #include "infos/spoken_motion.h"
 #include "toolkit/edit.h"
 #include "toolkit/notice.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <cmath>
 
@@ -42,6 +44,14 @@ TPageNotices::TPageNotices(TForm2& Window, QWidget& MainWindow, const phys::TBod
     setObjectName(QStringLiteral("PageNotices"));
     FBody.Subscribe(*this);
     Window.installEventFilter(this);
+    // The graphs are described once the pages have drawn what they show:
+    // after the event that built or changed them.
+    FDescribe.setSingleShot(true);
+    connect(&FDescribe, &QTimer::timeout, this, [this] { DescribeGraphs(FWindow); });
+    for (QWidget* page : {static_cast<QWidget*>(Window.TabSheet6), static_cast<QWidget*>(Window.TabSheet7)})
+        if (page)
+            page->installEventFilter(this);
+    DescribeGraphs(Window);
 }
 
 TPageNotices::~TPageNotices()
@@ -104,6 +114,7 @@ QString TPageNotices::SpokenState() const
 void TPageNotices::StartHeightChanged(const phys::TBody&)
 {
     FHasLast = false;
+    FDescribe.start(0);
 }
 
 void TPageNotices::TimeChanged(const phys::TBody& Body)
@@ -128,6 +139,8 @@ bool TPageNotices::eventFilter(QObject* Watched, QEvent* Event)
     // Escape that no control of the window took closes it, as its close
     // button does: hidden, its page kept; the main window has the focus. In
     // an edit, Escape is the edit's: it puts back the committed text.
+    if (Watched != &FWindow && Event->type() == QEvent::Show)
+        FDescribe.start(0);
     if (Watched == &FWindow && Event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape
         && static_cast<QKeyEvent*>(Event)->modifiers() == Qt::NoModifier

@@ -6,6 +6,7 @@
 // each ball's arrival at the far end of its tunnel with the model time
 // ("слоистая: у другого конца, 38,36 мин"), at most one notice a second
 // (toolkit/notice.h). Escape closes the window as its close button does.
+// The graphs' descriptions follow what they show (infos/graph_descriptions.h).
 
 #include "physics/body.h"
 #include "toolkit/spoken_state.h"
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class TForm2;
 
@@ -54,6 +56,7 @@ private:
     const phys::TBody& FBody;
     double FLastTime = 0;
     bool FHasLast = false;
+    QTimer FDescribe;
 };
 
 // Gives Window its notices and the F2 words of its live pages.

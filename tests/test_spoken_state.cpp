@@ -14,6 +14,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/accessible_pace.h"
 #include "toolkit/announcement.h"
+#include "toolkit/image.h"
 #include "toolkit/notice.h"
 #include "toolkit/numbers.h"
 #include "toolkit/richedit.h"
@@ -108,6 +109,7 @@ private slots:
     void aRefusedAngleIsTold();
     void escapeClosesTheInformationWindow();
     void anUnfocusedTextBoxTellsNoCaret();
+    void graphsAreDescribedWithTheirNumbers();
 };
 
 void TestSpokenState::f2SaysTheStateInWords_data()
@@ -345,6 +347,34 @@ void TestSpokenState::anUnfocusedTextBoxTellsNoCaret()
     QCOMPARE(focused, (QStringList{QString::number(QAccessible::TextCaretMoved),
                                    QString::number(QAccessible::TextSelectionChanged),
                                    QString::number(QAccessible::Focus)}));
+}
+
+// Each graph tells what it shows with its key numbers now: the fall
+// page's y(t) the two periods, following a new start height; the chord
+// graph the angle chosen; the density graphs their densities.
+void TestSpokenState::graphsAreDescribedWithTheirNumbers()
+{
+    testing::Program program;
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
+    const QRegularExpression periods(QStringLiteral("^y\\(t\\): однородная ([\\d ,.]+) мин период, слоистая ([\\d ,.]+) мин$"));
+    for (const QString& height : {QStringLiteral("6370"), QStringLiteral("2000")}) {
+        if (height != QLatin1String("6370"))
+            testing::Commit(program.Main()->EHeight, height);
+        QTRY_COMPARE(Form2->FallPage->Falls()->StartHeight, height.toDouble() * 1000);
+        const TFallPair& falls = *Form2->FallPage->Falls();
+        QTRY_VERIFY(periods.match(Form2->FallPage->ifunMotion->accessibleDescription()).hasMatch());
+        const QRegularExpressionMatch match = periods.match(Form2->FallPage->ifunMotion->accessibleDescription());
+        QVERIFY(std::abs(SpokenValue(match.captured(1)) - falls.Uniform.Period() / 60) <= 0.005);
+        QTRY_VERIFY2(std::abs(SpokenValue(periods.match(Form2->FallPage->ifunMotion->accessibleDescription())
+                                              .captured(2)) - falls.Layered.Period() / 60) <= 0.005,
+                     qPrintable(Form2->FallPage->ifunMotion->accessibleDescription()));
+    }
+    QVERIFY(Form2->FallPage->ifunGravity->accessibleDescription().startsWith(QStringLiteral("g(r): ")));
+    QVERIFY(Form2->ifun->accessibleDescription().contains(QStringLiteral("кг/м³ в центре")));
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet7));
+    testing::Commit(Form2->ChordPage->EAngle, QStringLiteral("45"));
+    QVERIFY2(Form2->ChordPage->ifunChord->accessibleDescription().contains(QStringLiteral("при 45°: прямой ")),
+             qPrintable(Form2->ChordPage->ifunChord->accessibleDescription()));
 }
 
 QTEST_MAIN(TestSpokenState)

@@ -8,6 +8,7 @@
 #include "toolkit/label.h"
 #include "toolkit/numbers.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/richedit.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/updown.h"
@@ -264,6 +265,8 @@ QAccessibleInterface* ControlInterface(QWidget* Control)
         return new TPanelAccessible(panel);
     if (qobject_cast<TEdit*>(Control))
         return EditInterface(Control);
+    if (qobject_cast<TRichEdit*>(Control))
+        return RichEditInterface(Control);
     for (const TRoleOfClass& entry : RolesOfClasses)
         if (Control->metaObject()->inherits(entry.Class))
             return new QAccessibleWidget(Control, entry.Role);

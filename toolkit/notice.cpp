@@ -20,6 +20,8 @@ public:
     {
         setObjectName(QStringLiteral("NoticePace"));
         FWaiting.setSingleShot(true);
+        // Never early: a coarse timer may fire a twentieth before its time.
+        FWaiting.setTimerType(Qt::PreciseTimer);
         connect(&FWaiting, &QTimer::timeout, this, [this] { Send(); });
     }
 
