@@ -4,11 +4,13 @@
 # need, when they are missing. Uses sudo unless we are root.
 set -eu
 
-# The last line: a real X server with a window manager, a Wayland compositor
-# with Qt's Wayland plugin, and the tools that drive them, for the tests with
-# real input.
+# The second line: a real X server with a window manager, a Wayland
+# compositor with Qt's Wayland plugin, and the tools that drive them, for the
+# tests with real input; the last, the screen reader whose speech
+# tools/orca-log.sh records.
 PACKAGES="g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-wine desktop-file-utils appstream
-  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway qt6-wayland dbus at-spi2-core python3-pyatspi"
+  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway qt6-wayland dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher"
 
 missing=""
 for package in $PACKAGES; do
