@@ -16,10 +16,15 @@
 
 namespace {
 
-int Sign(double Value)
+// The side of zero, a value within Tolerance of it on neither: the body at
+// rest at the top has a speed of rounding's size, of either sign.
+int Sign(double Value, double Tolerance)
 {
-    return (Value > 0) - (Value < 0);
+    return (Value > Tolerance) - (Value < -Tolerance);
 }
+
+constexpr double PlaceTolerance = 1e-3; // m
+constexpr double SpeedTolerance = 1e-6; // m/s
 
 } // namespace
 
@@ -89,10 +94,12 @@ void TStateSpeech::TimeChanged(const phys::TBody& Body)
     FHasLast = true;
     if (!stepped || !NoticesHeard())
         return;
-    if (Sign(last.Y) != 0 && Sign(now.Y) != Sign(last.Y)) {
+    const int lastSide = Sign(last.Y, PlaceTolerance);
+    const int lastWay = Sign(last.V, SpeedTolerance);
+    if (lastSide != 0 && Sign(now.Y, PlaceTolerance) != lastSide) {
         tk::Notice(&FForm, QStringLiteral("центр, ") + SpokenNumber(Body.Oscillator().Amplitudes().V)
                                + QStringLiteral(" м/с"));
-    } else if (Sign(last.V) != 0 && Sign(now.V) != Sign(last.V)) {
+    } else if (lastWay != 0 && Sign(now.V, SpeedTolerance) != lastWay) {
         // The turn between the two steps, where the speed, nearly straight
         // there, passes zero.
         const double turn = lastTime + (time - lastTime) * last.V / (last.V - now.V);

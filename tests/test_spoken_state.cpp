@@ -108,6 +108,7 @@ private slots:
     void aRefusedAngleIsTold_data();
     void aRefusedAngleIsTold();
     void escapeClosesTheInformationWindow();
+    void aWindowShownAgainTellsNoOldNews();
     void anUnfocusedTextBoxTellsNoCaret();
     void graphsAreDescribedWithTheirNumbers();
 };
@@ -225,6 +226,9 @@ void TestSpokenState::theCentreAndTheTurnsAreNoticed()
     QVERIFY2(texts.contains(testing::Local(QStringLiteral("остановка, 6 370 км ниже центра, 42.2 мин"))),
              qPrintable(texts.join(QStringLiteral(" | "))));
     QVERIFY(said.ShortestGap() >= tk::NoticeGapMs - 20);
+    // Let go from rest at the top is no turn.
+    QVERIFY2(!texts.contains(testing::Local(QStringLiteral("остановка, 6 370 км выше центра, 0.0 мин"))),
+             qPrintable(texts.join(QStringLiteral(" | "))));
 }
 
 // At "Быстро" a swing takes a third of a second: the main window tells no
@@ -311,6 +315,20 @@ void TestSpokenState::escapeClosesTheInformationWindow()
     QVERIFY(QTest::qWaitForWindowActive(program.Main()));
     QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
     QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet6);
+}
+
+// A reader speaks a notification as it shows: the window's last news must
+// not show again with the window.
+void TestSpokenState::aWindowShownAgainTellsNoOldNews()
+{
+    testing::Program program;
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
+    tk::Notice(Form2, QStringLiteral("слоистая: у другого конца, 38,36 мин"));
+    auto* announcement = Form2->findChild<tk::TAnnouncement*>();
+    QVERIFY(announcement && announcement->isVisible());
+    QTest::keyClick(Form2->PageControl1, Qt::Key_Escape);
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet6));
+    QVERIFY(!announcement->isVisible());
 }
 
 // A text box's caret moves when the program rewrites its text (M with the

@@ -120,7 +120,7 @@ press p
 # On the fall page: F2 adds the balls; Tab after M is heard; running, the
 # arrivals at the far end are told.
 click "push button" "Дополнительно"
-press ctrl+Tab ctrl+Tab ctrl+Tab F2 m Tab
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab F2 m Tab
 pause=9 press p
 press p F2
 # On the chord page: an angle entered is heard with its times, a refused one
