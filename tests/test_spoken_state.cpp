@@ -216,6 +216,11 @@ void TestSpokenState::theCentreAndTheTurnsAreNoticed()
     testing::Program program;
     TForm1* form = program.Main();
     QTest::keyClick(form->Panel1, Qt::Key_N);
+    QTest::keyClick(form->Panel1, Qt::Key_P);
+    QTest::qWait(100);
+    // M puts the body back at rest at the top, its speed the size of a
+    // rounding error, of either sign.
+    QTest::keyClick(form->Panel1, Qt::Key_M);
     TSaid said(form);
     QTest::keyClick(form->Panel1, Qt::Key_P);
     QTest::qWait(5400);
