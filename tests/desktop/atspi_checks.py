@@ -543,12 +543,24 @@ def check_line_extents(app, tabs):
                   f"'{name}': Down goes to the second line reported", f"caret {text.caretOffset}, line {lines[1][:2]}")
 
 
-def check_tab_after_max(app, tabs, events):
-    """M with the focus on the fall page's tab rewrites the page's text: its
-    box, unfocused, tells nothing of its caret, and Tab is heard."""
+def check_tab_after_max(app, tab_list, tabs, events):
+    """M with the focus on the fall page's tab rewrites the page's text,
+    whose caret was left down the box: the box, unfocused, tells nothing of
+    its caret, and Tab is heard."""
     page = "Падение - сравнение"
     if not check(show_page(tabs, page), f"page '{page}' shown"):
         return
+    box = shown_box(app, page)
+    if not check(box is not None, f"'{page}': its text is there"):
+        return
+    box.queryComponent().grabFocus()
+    wait_for(lambda: states(box).contains(pyatspi.STATE_FOCUSED), 3)
+    key("ctrl+Home")
+    key("Down")
+    key("Down")
+    check(box.queryText().caretOffset > 0, f"'{page}': the caret is down the box")
+    tab_list.queryComponent().grabFocus()
+    check(wait_for(lambda: not states(box).contains(pyatspi.STATE_FOCUSED), 3), f"'{page}': the focus on the tab")
     events.clear()
     key("m")
     pump(1)
@@ -633,7 +645,7 @@ def check_information_window(app, main, events):
     check_tab_extents(tab_list, tabs)
     check_read_only_pages(app, tabs, events)
     check_line_extents(app, tabs)
-    check_tab_after_max(app, tabs, events)
+    check_tab_after_max(app, tab_list, tabs, events)
     check_graphs_described(app, tabs)
     if check(show_page(tabs, "Хорда - сравнение"), "page 'Хорда - сравнение' shown"):
         check_spin_edits(app, events, "Хорда - сравнение")
