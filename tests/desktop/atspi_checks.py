@@ -553,6 +553,19 @@ def check_tab_after_max(app, tab_list, tabs, events):
     box = shown_box(app, page)
     if not check(box is not None, f"'{page}': its text is there"):
         return
+    # Another start height first, so that M changes it and the page's text.
+    window = tab_list
+    while window.parent is not None and window.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        window = window.parent
+    activate(MAIN_TITLE)
+    height = find(app, pyatspi.ROLE_TEXT, "Начальная высота, км")
+    if height is not None:
+        click(height)
+        key("ctrl+a")
+        for digit in "5000":
+            key(digit)
+        key("Return")
+    activate(window.name)
     box.queryComponent().grabFocus()
     wait_for(lambda: states(box).contains(pyatspi.STATE_FOCUSED), 3)
     key("ctrl+Home")
