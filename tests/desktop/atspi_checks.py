@@ -272,8 +272,12 @@ def check_readouts_announced(main, events):
         readout = find_readout(main, name)
         now = text_of(readout) if readout else ""
         check(now not in ("", start), f"'{name}' reads a new number while running", f"reads '{now}'")
-        check(readout is not None and readout.name == f"{name}: {now}", f"'{name}' is named with the number it shows",
-              readout.name if readout else "")
+        # The number moves on between two questions: the name read between
+        # two readings of the text says one of them.
+        named = readout.name if readout else ""
+        after = text_of(readout) if readout else ""
+        check(named in (f"{name}: {now}", f"{name}: {after}"), f"'{name}' is named with the number it shows",
+              f"named '{named}', showing '{now}', then '{after}'")
 
 
 # Events a second, in all, that a screen reader keeps up with while the
