@@ -4,6 +4,8 @@
 #include "ShapeWithScale/gravityy.h"
 #include "app/after_first_paint.h"
 #include "earth/form1.h"
+#include "earth/state_speech.h"
+#include "infos/page_notices.h"
 #include "infos/form2.h"
 #include "infos/lab_window.h"
 #include "toolkit/actions.h"
@@ -20,6 +22,8 @@ TProgram::TProgram()
     // Keys reach the main window's actions before the focused control, in
     // this window and in the information window.
     new tk::TShortcutRouter(FMain->ActionList1, FMain.get());
+    // F2, the state in words, the same way, beside the design's actions.
+    new tk::TShortcutRouter((new TStateSpeech(*FMain))->Actions(), FMain.get());
 }
 
 TProgram::~TProgram()
@@ -44,6 +48,7 @@ void TProgram::BuildInfoWindow()
         return;
     FInfo = std::make_unique<TForm2>(FMain->GravityY1->Body(), FMain->screen());
     Form2 = FInfo.get();
+    AttachPageNotices(*FInfo, *FMain, FMain->GravityY1->Body());
 }
 
 QWidget& TProgram::Window()

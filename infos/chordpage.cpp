@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infos/chordpage.h"
 
+#include "infos/chord_angle_notice.h"
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage_graph.h"
 #include "infos/chordpage_view.h"
@@ -269,12 +270,14 @@ void TChordPage::EAngleKeyPress(QObject*, QChar& Key)
     const int degrees = tk::StrToInt(EAngle->Text());
     if (degrees < UDAngle->Min() || degrees > UDAngle->Max()) {
         EAngle->SetText(FSavedText);
+        RefuseChordAngle(*this);
         return;
     }
     UDAngle->SetPosition(degrees);
     // "090" shows "90".
     UDAngle->ShowPosition();
     FSavedText = EAngle->Text();
+    NoticeChordAngle(*this);
 }
 
 void TChordPage::EAngleEnter(QObject*)
@@ -290,6 +293,7 @@ void TChordPage::EAngleExit(QObject*)
 void TChordPage::UDAngleChanging(QObject*, bool&)
 {
     ShowAngle(UDAngle->Position());
+    NoticeChordAngle(*this);
     // A new angle by the arrows or a drag counts as committed, whether the
     // edit had the focus or not: the page has no other edit whose text
     // could be the saved one.

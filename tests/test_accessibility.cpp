@@ -88,12 +88,12 @@ void TestAccessibility::controlsHaveRussianNames_data()
         QTest::addRow("%s", control) << QString::fromLatin1(window) << QString::fromLatin1(control)
                                      << QString::fromUtf8(name) << role;
     };
-    // The readouts with their units, the bars likewise.
-    row("Form1", "LabelY", "Смещение, км", QAccessible::StaticText);
-    row("Form1", "LabelV", "Скорость, м/с", QAccessible::StaticText);
-    row("Form1", "LabelA", "Ускорение, м/с²", QAccessible::StaticText);
-    row("Form1", "LabelT", "Время, мин", QAccessible::StaticText);
-    row("Form1", "LabelVC", "Скорость в центре, м/с", QAccessible::StaticText);
+    // The readouts with their units and numbers, the bars likewise.
+    row("Form1", "LabelY", "Смещение, км: 6370", QAccessible::StaticText);
+    row("Form1", "LabelV", "Скорость, м/с: 0", QAccessible::StaticText);
+    row("Form1", "LabelA", "Ускорение, м/с²: 9.8", QAccessible::StaticText);
+    row("Form1", "LabelT", "Время, мин: 0", QAccessible::StaticText);
+    row("Form1", "LabelVC", "Скорость в центре, м/с: 7900", QAccessible::StaticText);
     row("Form1", "Label6", "км", QAccessible::StaticText);
     row("Form1", "Label8", "м/с²", QAccessible::StaticText);
     row("Form1", "Label10", "Скорость в центре", QAccessible::StaticText);
@@ -146,7 +146,7 @@ void TestAccessibility::controlsHaveRussianNames()
     testing::Program program;
     QAccessibleInterface* accessible = InterfaceOf(window, control);
     QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Name), testing::Local(name));
     QCOMPARE(accessible->role(), role);
 }
 
@@ -192,16 +192,15 @@ void TestAccessibility::everyReachableOrReadableControlIsNamed()
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
-// While the body moves, each readout's value and text are its caption, and
-// its name stays.
+// While the body moves, each readout's text is its caption, as the screen
+// shows it, and its name and value say the quantity with that number.
 void TestAccessibility::readoutsFollowTheMotion()
 {
     testing::Program program;
     TForm1* form = program.Main();
     const QList<tk::TLabel*> readouts{form->LabelY, form->LabelV, form->LabelA, form->LabelT};
-    QStringList names;
-    for (tk::TLabel* readout : readouts)
-        names << QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Name);
+    const QStringList names{QStringLiteral("Смещение, км"), QStringLiteral("Скорость, м/с"),
+                            QStringLiteral("Ускорение, м/с²"), QStringLiteral("Время, мин")};
     QStringList captions;
     for (tk::TLabel* readout : readouts)
         captions << readout->Caption();
@@ -212,11 +211,12 @@ void TestAccessibility::readoutsFollowTheMotion()
         for (int i = 0; i < readouts.size(); ++i) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(readouts[i]);
             const QString caption = readouts[i]->Caption();
-            QCOMPARE(accessible->text(QAccessible::Value), caption);
+            const QString quantity = names[i] + QStringLiteral(": ") + caption;
+            QCOMPARE(accessible->text(QAccessible::Value), quantity);
             QAccessibleTextInterface* text = accessible->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), caption);
-            QCOMPARE(accessible->text(QAccessible::Name), names[i]);
+            QCOMPARE(accessible->text(QAccessible::Name), quantity);
         }
     }
     // Every readout has moved on from where it started.

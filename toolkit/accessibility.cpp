@@ -32,7 +32,32 @@ QAccessibleInterface* Interface(const QString& ClassName, QObject* Object)
     return IsForm(widget) ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
+// The pace, which takes every piece of news after the filter below.
+QAccessible::UpdateHandler PaceHandler = nullptr;
+
+// A text box that does not have the focus moves its caret only because the
+// program changed its text; told of it, a screen reader takes the caret's
+// box for the focus and goes silent on the next Tab. Such news is dropped.
+bool StrayCaretNews(const QAccessibleEvent* Event)
+{
+    if (Event->type() != QAccessible::TextCaretMoved && Event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(Event->object());
+    return widget && !widget->hasFocus();
+}
+
+void TakeNews(QAccessibleEvent* Event)
+{
+    if (!StrayCaretNews(Event) && PaceHandler)
+        PaceHandler(Event);
+}
+
 } // namespace
+
+void TakeAccessibleNews(QAccessibleEvent* Event)
+{
+    TakeNews(Event);
+}
 
 void InstallAccessibility()
 {
@@ -40,6 +65,7 @@ void InstallAccessibility()
     static const bool installed = [] {
         QAccessible::installFactory(Interface);
         pace::Install();
+        PaceHandler = QAccessible::installUpdateHandler(TakeNews);
         return true;
     }();
     Q_UNUSED(installed);

@@ -13,6 +13,7 @@
 // and what a command did is announced (toolkit/announcement.h). The start-up
 // installs all this, before any control exists.
 
+class QAccessibleEvent;
 class QString;
 class QWidget;
 
@@ -21,6 +22,11 @@ namespace tk {
 // Makes our interfaces known to Qt. Qt keeps the interface it first makes for
 // an object, so this comes before any control is created.
 void InstallAccessibility();
+
+// Takes one piece of news as Qt hands it over: a text box without the focus
+// tells nothing of its caret or selection (the program moved them, not the
+// user), the rest goes on at its pace (toolkit/accessible_pace.h).
+void TakeAccessibleNews(QAccessibleEvent* Event);
 
 // Tells a listening screen reader that a control's text went from OldText to
 // NewText (nothing when they are the same). As with Qt's own controls, the

@@ -8,6 +8,7 @@
 #include "toolkit/label.h"
 #include "toolkit/numbers.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/richedit.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/updown.h"
@@ -43,14 +44,20 @@ public:
         return state;
     }
 
+    // A readout, labelled by a caption, says its quantity and unit with its
+    // number in name and value alike ("Смещение, км: 4687"), so that the
+    // reader's "where am I" and its object review give words; its text is
+    // what the screen shows.
     QString text(QAccessible::Text Kind) const override
     {
+        const QString name = widget()->accessibleName();
         if (Kind == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? Caption() : name;
+            if (name.isEmpty())
+                return Caption();
+            return IsReadout() ? Quantity(name) : name;
         }
         if (Kind == QAccessible::Value)
-            return Caption();
+            return IsReadout() && !name.isEmpty() ? Quantity(name) : Caption();
         return QAccessibleWidget::text(Kind);
     }
 
@@ -115,6 +122,24 @@ public:
 
 private:
     QString Caption() const { return static_cast<const TLabel*>(widget())->Caption(); }
+
+    QString Quantity(const QString& Name) const
+    {
+        const QString caption = Caption();
+        return caption.isEmpty() ? Name : Name + QStringLiteral(": ") + caption;
+    }
+
+    // A caption beside it names it as its buddy.
+    bool IsReadout() const
+    {
+        const QWidget* parent = widget()->parentWidget();
+        if (!parent)
+            return false;
+        for (const TLabel* label : parent->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == widget())
+                return true;
+        return false;
+    }
 };
 
 // An up-down as the spin box it is: a value within bounds, stepped by the
@@ -240,6 +265,8 @@ QAccessibleInterface* ControlInterface(QWidget* Control)
         return new TPanelAccessible(panel);
     if (qobject_cast<TEdit*>(Control))
         return EditInterface(Control);
+    if (qobject_cast<TRichEdit*>(Control))
+        return RichEditInterface(Control);
     for (const TRoleOfClass& entry : RolesOfClasses)
         if (Control->metaObject()->inherits(entry.Class))
             return new QAccessibleWidget(Control, entry.Role);

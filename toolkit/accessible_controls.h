@@ -16,4 +16,8 @@ QAccessibleInterface* ControlInterface(QWidget* Control);
 // (toolkit/accessible_edit.cpp).
 QAccessibleInterface* EditInterface(QWidget* Edit);
 
+// A rich-text box, walked by its laid-out lines
+// (toolkit/accessible_richedit.cpp).
+QAccessibleInterface* RichEditInterface(QWidget* Box);
+
 } // namespace tk

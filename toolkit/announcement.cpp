@@ -3,6 +3,8 @@
 
 #include "toolkit/accessible_pace.h"
 
+#include <QEvent>
+
 namespace tk {
 
 TAnnouncement::TAnnouncement(QWidget* Window)
@@ -13,6 +15,15 @@ TAnnouncement::TAnnouncement(QWidget* Window)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    // Shown again with its window, it would tell its last news again.
+    Window->installEventFilter(this);
+}
+
+bool TAnnouncement::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == parent() && Event->type() == QEvent::Hide)
+        hide();
+    return QWidget::eventFilter(Watched, Event);
 }
 
 void TAnnouncement::Tell(const QString& News)

@@ -18,6 +18,9 @@ public:
     explicit TAnnouncement(QWidget* Window);
 
     void Tell(const QString& News);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 // Tells News through the window's announcement (made the first time).

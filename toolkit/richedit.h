@@ -13,6 +13,7 @@
 // names.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QStringList>
 #include <cstdint>
 
@@ -43,6 +44,13 @@ public:
     void SetColor(std::int32_t Value);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool Value);
+
+    // Where a paragraph is laid out, in the viewport's pixels: each line of
+    // it lies within, at its own height (for a screen reader's lines).
+    QRectF BlockRect(const QTextBlock& Block) const
+    {
+        return blockBoundingGeometry(Block).translated(contentOffset());
+    }
 
 protected:
     void changeEvent(QEvent* Event) override;

@@ -108,7 +108,27 @@ press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
 # The density table ("Плотность - таблица", two pages on), line by line.
 press ctrl+Tab ctrl+Tab Tab ctrl+Home
 pause=1 press Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+# Escape closes the information window; the main window has the focus.
 press Escape
+activate "$main"
+# The state on F2, paused, then running at "Нормально": the centre passed
+# and the turn are told as they come.
+press F2
+press p
+pause=6 press F2
+press p
+# On the fall page: F2 adds the balls; Tab after M is heard; running, the
+# arrivals at the far end are told.
+click "push button" "Дополнительно"
+press ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab F2 m Tab
+pause=9 press p
+press p F2
+# On the chord page: an angle entered is heard with its times, a refused one
+# told, an arrow heard; Escape, with the focus out of the edit, closes.
+press ctrl+Tab
+click "spin button" "Угол между концами тоннеля, градусы"
+press ctrl+a 6 0 Return ctrl+a 0 Return Up
+press Tab Escape
 activate "$main"
 # The arrows in the timer's interval (the focus was left on "Дополнительно").
 press p Tab Up Up Down

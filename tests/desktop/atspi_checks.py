@@ -139,10 +139,13 @@ class Events:
     def __init__(self):
         self.heard = []
         self.inserted = []
+        self.notices = 0  # events of the windows' notifications (what a command did, the notices)
         pyatspi.Registry.registerEventListener(self.on_event, *self.TYPES)
 
     def on_event(self, event):
         try:
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.notices += 1
             self.heard.append((event.type, event.source.name, event.detail1))
             if event.type.startswith("object:text-changed:insert"):
                 self.inserted.append((event.source.name, str(event.any_data)))
@@ -152,9 +155,14 @@ class Events:
     def clear(self):
         self.heard.clear()
         self.inserted.clear()
+        self.notices = 0
 
     def seen(self, type_prefix, name, detail=None):
         return any(t.startswith(type_prefix) and n == name and detail in (None, d) for t, n, d in self.heard)
+
+    def seen_readout(self, type_prefix, quantity):
+        """A readout is named by its quantity and the number it shows."""
+        return any(t.startswith(type_prefix) and is_readout(n, quantity) for t, n, _ in self.heard)
 
 
 def find_application(pid):
@@ -200,6 +208,20 @@ READOUTS = [
 ]
 
 
+def is_readout(name, quantity):
+    return name is not None and name.startswith(quantity + ": ")
+
+
+def find_readout(root, quantity):
+    for node in walk(root):
+        try:
+            if node.getRole() == pyatspi.ROLE_LABEL and is_readout(node.name, quantity):
+                return node
+        except Exception:
+            pass
+    return None
+
+
 def related(node, relation_type):
     names = []
     for relation in node.getRelationSet():
@@ -216,15 +238,17 @@ def check_speed_buttons(main):
 
 def check_readouts_at_rest(main):
     for caption, name, value in READOUTS:
-        readout = find(main, pyatspi.ROLE_LABEL, name)
-        if not check(readout is not None, f"readout named '{name}'"):
+        readout = find_readout(main, name)
+        if not check(readout is not None, f"readout named '{name}: …'"):
             continue
+        # The quantity, its unit and the number in the name; the text as shown.
+        check(readout.name == f"{name}: {value}", f"readout named '{name}: {value}'", f"named '{readout.name}'")
         check(text_of(readout) == value, f"'{name}' reads '{value}'", f"reads '{text_of(readout)}'")
         labels = related(readout, pyatspi.RELATION_LABELLED_BY)
         check(labels == [caption], f"'{name}' labelled by '{caption}'", f"labelled by {labels}")
         label = find(main, pyatspi.ROLE_LABEL, caption)
         targets = related(label, pyatspi.RELATION_LABEL_FOR) if label else []
-        check(targets == [name], f"'{caption}' is the label for '{name}'", f"label for {targets}")
+        check(targets == [readout.name], f"'{caption}' is the label for '{name}'", f"label for {targets}")
 
 
 def check_renamed(main, events, letter, before, after):
@@ -244,22 +268,32 @@ def check_readouts_announced(main, events):
     their new numbers."""
     pump(1.5)
     for _, name, start in READOUTS[:4]:
-        check(events.seen("object:text-changed", name), f"'{name}' announces its changing text while running")
-        readout = find(main, pyatspi.ROLE_LABEL, name)
+        check(events.seen_readout("object:text-changed", name), f"'{name}' announces its changing text while running")
+        readout = find_readout(main, name)
         now = text_of(readout) if readout else ""
         check(now not in ("", start), f"'{name}' reads a new number while running", f"reads '{now}'")
+        # The number moves on between two questions: the name read between
+        # two readings of the text says one of them.
+        named = readout.name if readout else ""
+        after = text_of(readout) if readout else ""
+        check(named in (f"{name}: {now}", f"{name}: {after}"), f"'{name}' is named with the number it shows",
+              f"named '{named}', showing '{now}', then '{after}'")
 
 
 # Events a second, in all, that a screen reader keeps up with while the
-# body moves (it fell behind at some three hundred).
-EVENT_BUDGET = 5.0
+# body moves (it fell behind at some three hundred), the notices of what
+# happens included; and those of the readouts and bars alone.
+EVENT_BUDGET = 12.0
+READOUT_BUDGET = 5.0
 PRESETS = [("F", "Быстро"), ("N", "Нормально"), ("S", "Медлено"), ("R", "Реально")]
 
 
 def events_a_second(events, seconds=5.0):
+    """All the events a second, and those not of a notification."""
     events.clear()
     pump(seconds)
-    return len([e for e in events.heard if e[0].startswith("object:")]) / seconds
+    heard = len([e for e in events.heard if e[0].startswith("object:")])
+    return heard / seconds, (heard - events.notices) / seconds
 
 
 def check_pace(main, events):
@@ -268,9 +302,12 @@ def check_pace(main, events):
     for letter, preset in PRESETS:
         key(letter.lower())
         pump(2)  # past the news of the preset itself
-        rate = events_a_second(events)
-        check(rate <= EVENT_BUDGET, f"running at '{preset}': at most {EVENT_BUDGET} events a second, heard {rate}")
-        moving = [name for _, name, _ in READOUTS[:4] if events.seen("object:text-changed", name)]
+        rate, readouts = events_a_second(events)
+        check(rate <= EVENT_BUDGET, f"running at '{preset}', notices on: at most {EVENT_BUDGET} events a second, "
+              f"heard {rate}")
+        check(readouts <= READOUT_BUDGET, f"running at '{preset}': the readouts at most {READOUT_BUDGET} a second, "
+              f"heard {readouts}")
+        moving = [name for _, name, _ in READOUTS[:4] if events.seen_readout("object:text-changed", name)]
         check(len(moving) > 0, f"running at '{preset}': the readouts still tell that they change")
     key("n")
 
@@ -281,8 +318,8 @@ def check_trailing_news(main, events):
     key("p")
     pump(3)  # the readouts come to rest
     for _, name, _ in READOUTS[:4]:
-        readout = find(main, pyatspi.ROLE_LABEL, name)
-        told = [text for source, text in events.inserted if source == name]
+        readout = find_readout(main, name)
+        told = [text for source, text in events.inserted if is_readout(source, name)]
         shown = text_of(readout) if readout else None
         check(told[-1:] == [shown], f"paused: '{name}' last told what it shows, '{shown}'", f"told {told}")
     key("p")
@@ -464,6 +501,115 @@ def check_read_only_pages(app, tabs, events):
               f"lines {rows}")
 
 
+# Each page and the name of its text box (the pages' own boxes bear the page's name).
+LINE_PAGES = [(page, page) for page in READ_ONLY_PAGES] + [("Плотность - график", "Пояснение к графику")]
+
+
+def shown_box(app, name):
+    return next((node for node in walk(app) if node.name == name and node.getRole() == pyatspi.ROLE_TEXT
+                 and states(node).contains(pyatspi.STATE_SHOWING)), None)
+
+
+def check_line_extents(app, tabs):
+    """Each box reports its lines as laid out: the lines the box shows lie
+    one below the other, inside it, and the caret's Down goes to the next
+    of them, on every page."""
+    for page, name in LINE_PAGES:
+        if not check(show_page(tabs, page), f"page '{page}' shown"):
+            continue
+        box = shown_box(app, name)
+        if not check(box is not None, f"'{name}': its text is there"):
+            continue
+        area = extents(box)
+        text = box.queryText()
+        lines = []
+        offset = 0
+        while len(lines) < 12:
+            line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+            if end <= start or start < offset:
+                break
+            x, y, w, h = text.getCharacterExtents(start, pyatspi.DESKTOP_COORDS)
+            lines.append((start, end, y, h, line))
+            offset = end
+        shown = [item for item in lines if item[2] + item[3] <= area.y + area.height]
+        check(len(shown) >= 2, f"'{name}': at least two lines shown", f"lines {[l[4] for l in lines]}")
+        tops = [item[2] for item in shown]
+        check(all(a < b for a, b in zip(tops, tops[1:])), f"'{name}': each line lies below the one before",
+              f"tops {tops}")
+        check(all(area.y <= top < area.y + area.height for top in tops), f"'{name}': the lines lie in the box",
+              f"tops {tops}, box {tuple(area)}")
+        box.queryComponent().grabFocus()
+        wait_for(lambda: states(box).contains(pyatspi.STATE_FOCUSED), 3)
+        key("ctrl+Home")
+        key("Down")
+        if len(lines) >= 2:
+            check(wait_for(lambda: text.caretOffset == lines[1][0], 3),
+                  f"'{name}': Down goes to the second line reported", f"caret {text.caretOffset}, line {lines[1][:2]}")
+
+
+def check_tab_after_max(app, tab_list, tabs, events):
+    """M with the focus on the fall page's tab rewrites the page's text,
+    whose caret was left down the box: the box, unfocused, tells nothing of
+    its caret, and Tab is heard."""
+    page = "Падение - сравнение"
+    if not check(show_page(tabs, page), f"page '{page}' shown"):
+        return
+    box = shown_box(app, page)
+    if not check(box is not None, f"'{page}': its text is there"):
+        return
+    # Another start height first, so that M changes it and the page's text.
+    window = tab_list
+    while window.parent is not None and window.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        window = window.parent
+    activate(MAIN_TITLE)
+    height = find(app, pyatspi.ROLE_TEXT, "Начальная высота, км")
+    if height is not None:
+        click(height)
+        key("ctrl+a")
+        for digit in "5000":
+            key(digit)
+        key("Return")
+    activate(window.name)
+    box.queryComponent().grabFocus()
+    wait_for(lambda: states(box).contains(pyatspi.STATE_FOCUSED), 3)
+    key("ctrl+Home")
+    key("Down")
+    key("Down")
+    check(box.queryText().caretOffset > 0, f"'{page}': the caret is down the box")
+    tab_list.queryComponent().grabFocus()
+    check(wait_for(lambda: not states(box).contains(pyatspi.STATE_FOCUSED), 3), f"'{page}': the focus on the tab")
+    events.clear()
+    key("m")
+    pump(1)
+    caret = [e for e in events.heard if e[0].startswith(("object:text-caret-moved", "object:text-selection-changed"))]
+    check(not caret, "M on the fall page: no unfocused box tells of its caret", f"heard {caret}")
+    events.clear()
+    key("Tab")
+    check(wait_for(lambda: any(t == "object:state-changed:focused" and d == 1 for t, _, d in events.heard), 3),
+          "Tab after M: the new focus is announced", f"heard {events.heard}")
+    key("shift+Tab")
+
+
+# A page, the start of its graph's name, and of the graph's description.
+GRAPHS = [("Плотность - график", "График плотности Земли", "ρ(r): "),
+          ("Падение - сравнение", "График y(t)", "y(t): однородная "),
+          ("Падение - сравнение", "График g(r)", "g(r): однородная "),
+          ("Хорда - сравнение", "График времени из конца в конец", "Время из конца в конец от угла")]
+
+
+def check_graphs_described(app, tabs):
+    for page, name, description in GRAPHS:
+        if not check(show_page(tabs, page), f"page '{page}' shown"):
+            continue
+        graph = next((node for node in walk(app) if node.getRole() == pyatspi.ROLE_IMAGE
+                      and (node.name or "").startswith(name)), None)
+        if not check(graph is not None, f"graph '{name}…' is there"):
+            continue
+        told = graph.description or ""
+        check(told.startswith(description) and any(c.isdigit() for c in told),
+              f"graph '{name}…' described with its numbers", f"described '{told}'")
+
+
 def check_page_pace(tabs, events, page):
     """With a live page shown while the body moves at "Нормально", the balls
     that follow it keep within the budget as well."""
@@ -477,8 +623,9 @@ def check_page_pace(tabs, events, page):
     key("p")
     activate(window.name)
     pump(2)
-    rate = events_a_second(events)
-    check(rate <= EVENT_BUDGET, f"'{page}' shown, running: at most {EVENT_BUDGET} events a second, heard {rate}")
+    rate, _ = events_a_second(events)
+    check(rate <= EVENT_BUDGET, f"'{page}' shown, running, notices on: at most {EVENT_BUDGET} events a second, "
+          f"heard {rate}")
     activate(MAIN_TITLE)
     key("p")
     activate(window.name)
@@ -514,6 +661,9 @@ def check_information_window(app, main, events):
         check(events.seen("object:state-changed:focused", now, 1), f"page {turn}: the focus moves to '{now}'")
     check_tab_extents(tab_list, tabs)
     check_read_only_pages(app, tabs, events)
+    check_line_extents(app, tabs)
+    check_tab_after_max(app, tab_list, tabs, events)
+    check_graphs_described(app, tabs)
     if check(show_page(tabs, "Хорда - сравнение"), "page 'Хорда - сравнение' shown"):
         check_spin_edits(app, events, "Хорда - сравнение")
     for page in LIVE_PAGES:
