@@ -3,10 +3,10 @@
 
 #include "ShapeWithScale/gravityy.h"
 #include "earth/form1.h"
-#include "infos/spoken_motion.h"
 #include "toolkit/actions.h"
 #include "toolkit/announcement.h"
 #include "toolkit/notice.h"
+#include "toolkit/spoken_motion.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -52,7 +52,8 @@ TStateSpeech::~TStateSpeech()
 QString TStateSpeech::SpokenState() const
 {
     const phys::TBody& body = FGravityY->Body();
-    return SpokenBodyState(body.State(), body.Time(), body.Running());
+    const phys::TMotionState state = body.State();
+    return tk::SpokenBodyState(state.Y, state.V, state.A, body.Time(), body.Running());
 }
 
 void TStateSpeech::SayState()
@@ -97,14 +98,14 @@ void TStateSpeech::TimeChanged(const phys::TBody& Body)
     const int lastSide = Sign(last.Y, PlaceTolerance);
     const int lastWay = Sign(last.V, SpeedTolerance);
     if (lastSide != 0 && Sign(now.Y, PlaceTolerance) != lastSide) {
-        tk::Notice(&FForm, QStringLiteral("центр, ") + SpokenNumber(Body.Oscillator().Amplitudes().V)
+        tk::Notice(&FForm, QStringLiteral("центр, ") + tk::SpokenNumber(Body.Oscillator().Amplitudes().V)
                                + QStringLiteral(" м/с"));
     } else if (lastWay != 0 && Sign(now.V, SpeedTolerance) != lastWay) {
         // The turn between the two steps, where the speed, nearly straight
         // there, passes zero.
         const double turn = lastTime + (time - lastTime) * last.V / (last.V - now.V);
         const double top = Body.StartHeight();
-        tk::Notice(&FForm, QStringLiteral("остановка, ") + SpokenPlace(last.Y > 0 ? top : -top)
-                               + QStringLiteral(", ") + SpokenMinutes(turn, 1));
+        tk::Notice(&FForm, QStringLiteral("остановка, ") + tk::SpokenPlace(last.Y > 0 ? top : -top)
+                               + QStringLiteral(", ") + tk::SpokenMinutes(turn, 1));
     }
 }

@@ -4,17 +4,17 @@
 #include "infos/chord_tunnels.h"
 #include "infos/chordpage.h"
 #include "infos/graph_descriptions.h"
-#include "infos/spoken_motion.h"
 #include "toolkit/announcement.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/notice.h"
 #include "toolkit/numbers.h"
+#include "toolkit/spoken_motion.h"
 #include "toolkit/updown.h"
 
 QString ChordAngleNews(const TChordTunnels& Tunnels)
 {
-    const auto minutes = [](double Seconds) { return SpokenNumber(Seconds / 60, 2); };
+    const auto minutes = [](double Seconds) { return tk::SpokenNumber(Seconds / 60, 2); };
     return QStringLiteral("%1°: прямой %2 и %3 мин, быстрейший %4 и %5 мин")
         .arg(tk::IntToStr(Tunnels.Degrees), minutes(Tunnels.StraightUniform.TransitTime()),
              minutes(Tunnels.StraightLayered.TransitTime()), minutes(Tunnels.FastestUniform.TransitTime()),

@@ -6,10 +6,10 @@
 #include "infos/density.h"
 #include "infos/fallpage.h"
 #include "infos/form2.h"
-#include "infos/spoken_motion.h"
 #include "physics/gravity_field.h"
 #include "physics/uniform_fall.h"
 #include "toolkit/image.h"
+#include "toolkit/spoken_motion.h"
 
 namespace {
 
@@ -44,20 +44,20 @@ void Describe(QWidget* Graph, const QString& Description)
 QString DensityGraphDescription()
 {
     return QStringLiteral("ρ(r): %1 кг/м³ в центре, %2 кг/м³ у поверхности, скачками вверх на границах слоёв")
-        .arg(SpokenNumber(EarthDensity(0)), SpokenNumber(EarthDensity(EarthRadius)));
+        .arg(tk::SpokenNumber(EarthDensity(0)), tk::SpokenNumber(EarthDensity(EarthRadius)));
 }
 
 QString CrustGraphDescription()
 {
     return QStringLiteral("Кора: от %1 кг/м³ у поверхности до %2 кг/м³ на глубине %3 км")
-        .arg(SpokenNumber(EarthDensity(EarthRadius)), SpokenNumber(EarthDensity(EarthRadius - CrustBottom)),
-             SpokenNumber(CrustBottom / 1000));
+        .arg(tk::SpokenNumber(EarthDensity(EarthRadius)), tk::SpokenNumber(EarthDensity(EarthRadius - CrustBottom)),
+             tk::SpokenNumber(CrustBottom / 1000));
 }
 
 QString MotionGraphDescription(const TFallPair& Falls)
 {
     return QStringLiteral("y(t): однородная %1 мин период, слоистая %2 мин")
-        .arg(SpokenNumber(Falls.Uniform.Period() / 60, 2), SpokenNumber(Falls.Layered.Period() / 60, 2));
+        .arg(tk::SpokenNumber(Falls.Uniform.Period() / 60, 2), tk::SpokenNumber(Falls.Layered.Period() / 60, 2));
 }
 
 QString GravityGraphDescription()
@@ -67,8 +67,8 @@ QString GravityGraphDescription()
     const TGreatestPull& greatest = GreatestLayeredPull();
     return QStringLiteral("g(r): однородная от 0 в центре до %1 м/с² у поверхности, слоистая наибольшая %2 м/с² "
                           "в %3 км от центра, %4 м/с² у поверхности")
-        .arg(SpokenNumber(omega * omega * field.Radius(), 2), SpokenNumber(greatest.G, 2),
-             SpokenNumber(greatest.R / 1000), SpokenNumber(field.Acceleration(field.Radius()), 2));
+        .arg(tk::SpokenNumber(omega * omega * field.Radius(), 2), tk::SpokenNumber(greatest.G, 2),
+             tk::SpokenNumber(greatest.R / 1000), tk::SpokenNumber(field.Acceleration(field.Radius()), 2));
 }
 
 QString ChordGraphDescription(const TChordTunnels& Tunnels)

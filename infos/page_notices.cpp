@@ -6,10 +6,10 @@
 #include "infos/fallpage.h"
 #include "infos/form2.h"
 #include "infos/graph_descriptions.h"
-#include "infos/spoken_motion.h"
 #include "toolkit/edit.h"
 #include "toolkit/notice.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/spoken_motion.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,14 +88,14 @@ QStringList TPageNotices::BallStates(double Time) const
         const TFallPair& falls = *FWindow.FallPage->Falls();
         for (const auto& [name, state] : {std::pair{QStringLiteral("однородная"), falls.Uniform.At(Time)},
                                           std::pair{QStringLiteral("слоистая"), falls.Layered.At(Time)}})
-            states << name + QStringLiteral(": ") + SpokenPlace(state.Y) + QStringLiteral(", ")
-                          + SpokenVelocity(state.V);
+            states << name + QStringLiteral(": ") + tk::SpokenPlace(state.Y) + QStringLiteral(", ")
+                          + tk::SpokenVelocity(state.V);
     } else if (Shown(FWindow.TabSheet7) && FWindow.ChordPage && FWindow.ChordPage->Tunnels()) {
         const TChordTunnels& t = *FWindow.ChordPage->Tunnels();
         const auto say = [&states, Time](const QString& Name, const auto& Tunnel) {
             const phys::TMotionState along = Tunnel.At(Time).Along;
-            states << Name + QStringLiteral(": ") + SpokenNumber(along.Y / 1000)
-                          + QStringLiteral(" км от середины тоннеля, ") + SpokenNumber(along.V)
+            states << Name + QStringLiteral(": ") + tk::SpokenNumber(along.Y / 1000)
+                          + QStringLiteral(" км от середины тоннеля, ") + tk::SpokenNumber(along.V)
                           + QStringLiteral(" м/с");
         };
         say(QStringLiteral("однородная, прямой"), t.StraightUniform);
@@ -129,7 +129,7 @@ void TPageNotices::TimeChanged(const phys::TBody& Body)
     QStringList arrivals;
     for (const TPageBall& ball : ShownBalls())
         if (const double at = ArrivalBetween(ball, last, time); at >= 0)
-            arrivals << ball.Name + QStringLiteral(": у другого конца, ") + SpokenMinutes(at, 2);
+            arrivals << ball.Name + QStringLiteral(": у другого конца, ") + tk::SpokenMinutes(at, 2);
     if (!arrivals.isEmpty())
         tk::Notice(&FWindow, arrivals.join(QStringLiteral("; ")));
 }

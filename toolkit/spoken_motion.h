@@ -6,9 +6,9 @@
 // 5 123 м/с вниз"). The body starts above the centre; its positive
 // direction is up.
 
-#include "physics/motion_state.h"
-
 #include <QString>
+
+namespace tk {
 
 // |Value| rounded to Decimals decimals, thousands set apart by spaces:
 // "4 687", "21,3".
@@ -23,6 +23,9 @@ QString SpokenPlace(double Y);
 // "5 123 м/с вниз", "0 м/с".
 QString SpokenVelocity(double V);
 
-// The body's whole state: place, speed, acceleration, model time, and
-// whether it runs ("движется") or is paused ("пауза").
-QString SpokenBodyState(const phys::TMotionState& State, double Time, bool Running);
+// The body's whole state: place Y (m), speed V (m/s), acceleration A
+// (m/s^2), model time (s), and whether it runs ("движется") or is paused
+// ("пауза").
+QString SpokenBodyState(double Y, double V, double A, double Time, bool Running);
+
+} // namespace tk

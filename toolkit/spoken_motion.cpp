@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "infos/spoken_motion.h"
+#include "toolkit/spoken_motion.h"
 
 #include "toolkit/numbers.h"
 
 #include <cmath>
+
+namespace tk {
 
 namespace {
 
@@ -50,11 +52,13 @@ QString SpokenVelocity(double V)
     return SpokenNumber(V) + QStringLiteral(" м/с") + (RoundsToZero(V, 0) ? QString() : Direction(V));
 }
 
-QString SpokenBodyState(const phys::TMotionState& State, double Time, bool Running)
+QString SpokenBodyState(double Y, double V, double A, double Time, bool Running)
 {
-    const QString acceleration = SpokenNumber(State.A, 1) + QStringLiteral(" м/с²")
-                                 + (RoundsToZero(State.A, 1) ? QString() : Direction(State.A));
-    return SpokenPlace(State.Y) + QStringLiteral(", скорость ") + SpokenVelocity(State.V)
+    const QString acceleration = SpokenNumber(A, 1) + QStringLiteral(" м/с²")
+                                 + (RoundsToZero(A, 1) ? QString() : Direction(A));
+    return SpokenPlace(Y) + QStringLiteral(", скорость ") + SpokenVelocity(V)
            + QStringLiteral(", ускорение ") + acceleration + QStringLiteral(", время ") + SpokenMinutes(Time, 1)
            + (Running ? QStringLiteral(", движется") : QStringLiteral(", пауза"));
 }
+
+} // namespace tk
