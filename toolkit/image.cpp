@@ -253,7 +253,25 @@ void TImage::ApplyAutoSize()
 void TImage::PictureChanged()
 {
     FShownValid = false;
+    CoverWhenOpaque();
     update();
+}
+
+// Set and taken back as the picture and the size change.
+void TImage::CoverWhenOpaque()
+{
+    const bool covers = !FPicture.isNull() && !FTransparent && !FPicture.hasAlphaChannel()
+        && FPicture.width() >= width() && FPicture.height() >= height();
+    if (covers == FCovers)
+        return;
+    FCovers = covers;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    CoverWhenOpaque();
 }
 
 const QImage& TImage::Shown()

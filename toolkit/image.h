@@ -102,7 +102,10 @@ private:
 };
 
 // The picture control. Transparent leaves out the colour of the bitmap's
-// bottom-left pixel, so the controls beneath show through it.
+// bottom-left pixel, so the controls beneath show through it. A picture
+// without see-through pixels that covers the whole control paints it
+// opaquely: what lies beneath is not painted first (the planet picture under
+// the moving body).
 class TImage : public QWidget, public THinted {
     Q_OBJECT
 
@@ -136,10 +139,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     friend class TCanvas;
     void PictureChanged();
+    void CoverWhenOpaque();
     void ApplyAutoSize();
     const QImage& Shown();
     const QImage* Detailed();
@@ -152,6 +157,7 @@ private:
     TCanvas FCanvas;
     bool FTransparent = false;
     bool FAutoSize = false;
+    bool FCovers = false;   // the picture covers the control: nothing beneath is painted
 };
 
 } // namespace tk

@@ -17,6 +17,9 @@ TTrackBar::TTrackBar(QWidget* Parent)
     setFocusPolicy(Qt::NoFocus);
     // A display only: nothing the user does moves it.
     setEnabled(false);
+    // Its background filled by itself, in the window colour the panel
+    // beneath shows: a move repaints the bar alone, not the panel under it.
+    setAutoFillBackground(true);
 }
 
 QRect TTrackBar::HandleRect() const
