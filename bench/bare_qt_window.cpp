@@ -9,8 +9,8 @@
 // all in the program's font; a tick moves the body along the same swing,
 // sets the sliders and labels from it and delivers the repaint it posted,
 // as the benchmark times the program's own tick. It then answers, for each
-// line "tick N S" on standard input, N such ticks of S model seconds each
-// with "median p99" in microseconds, and ends with its input.
+// line "tick N S G" on standard input, N such ticks of S model seconds each,
+// G us apart, with "median p99" in microseconds, and ends with its input.
 
 #include "bench/clock.h"
 #include "bench/first_paint.h"
@@ -165,13 +165,16 @@ int ServeTicks()
     while (std::getline(std::cin, line)) {
         int count = 0;
         double seconds = 0;
-        if (std::sscanf(line.c_str(), "tick %d %lf", &count, &seconds) != 2 || count <= 0 || count > 1000000) {
+        int gap = 0;
+        if (std::sscanf(line.c_str(), "tick %d %lf %d", &count, &seconds, &gap) != 3 || count <= 0 || count > 1000000
+            || gap < 0 || gap > 1000000) {
             std::cout << "?" << std::endl;
             continue;
         }
         std::vector<double> ticks;
         ticks.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i) {
+            bench::PauseUs(gap);
             const std::int64_t start = bench::MonotonicNs();
             ticking.Tick(seconds);
             ticks.push_back(double(bench::MonotonicNs() - start) / 1000.0);

@@ -14,6 +14,7 @@ struct Options {
     bool Long = false;         // adds a 60 s run at "Быстро" for drift
     int Rounds = 9;            // side-by-side rounds with the bare Qt program
     int PairTicks = 2000;      // ticks of each, per preset and round
+    int GapUs = 0;             // real time between two of those ticks, us
     bool PairOnly = false;     // the side-by-side measurement alone
     bool Worker = false;       // internal: the in-process measurements
     bool TickServer = false;   // internal: the program's side of the side by side

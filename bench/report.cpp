@@ -151,6 +151,10 @@ void AddSideBySide(Table& Out, Rows& rows, const Options& Given)
                 QStringLiteral("<= 1.25"),
                 [k](const PlatformRun& r) { return r.InProcess.Get(k + "ratio") <= LivePageRatioGoal; });
     }
+    rows.Add(QStringLiteral("check: a whole window repainted, ms: main / information (fall page)"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("pair.expose.main"), 2) + " / " + Fixed(r.InProcess.Get("pair.expose.info"), 2);
+            });
     rows.Add(QStringLiteral("новый угол 1..180, ms median / max (worst round); at 1 / at 180"),
             [](const PlatformRun& r) {
                 return Fixed(r.InProcess.Get("pair.angle.median"), 2) + " / " + Fixed(r.InProcess.Get("pair.angle.max"), 2)

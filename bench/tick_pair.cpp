@@ -38,14 +38,15 @@ Results MeasureSideBySide(const Environment& Platform, const Options& Given)
 {
     Child bare = LaunchTalking(QStringLiteral(BENCH_BARE_QT_WINDOW), {QStringLiteral("--ticks")}, Platform);
     Child earth = LaunchTalking(OwnExecutable(), {QStringLiteral("--tick-server")}, Platform);
-    const QByteArray ticks = QByteArray::number(Given.PairTicks);
+    const QByteArray ticks = QByteArray::number(Given.PairTicks) + ' ';
+    const QByteArray gap = ' ' + QByteArray::number(Given.GapUs);
     QMap<QString, std::vector<double>> samples;
     for (int round = 0; round < Given.Rounds; ++round) {
         QMap<QString, double> earthTick;
         for (const Preset& preset : Presets()) {
             const QByteArray scale = QByteArray::number(preset.Speed.TimeScale);
-            const double theirs = Numbers(Ask(bare, "tick " + ticks + ' ' + scale), 2)[0];
-            const double ours = Numbers(Ask(earth, "main " + preset.Key.toLatin1() + ' ' + ticks), 2)[0];
+            const double theirs = Numbers(Ask(bare, "tick " + ticks + scale + gap), 2)[0];
+            const double ours = Numbers(Ask(earth, "main " + preset.Key.toLatin1() + ' ' + ticks + gap), 2)[0];
             const QString k = QStringLiteral("pair.") + preset.Key + '.';
             samples[k + "earth"].push_back(ours);
             samples[k + "bare"].push_back(theirs);
@@ -53,11 +54,14 @@ Results MeasureSideBySide(const Environment& Platform, const Options& Given)
             earthTick[preset.Key] = ours;
         }
         for (const char* page : {"fall", "chord"}) {
-            const double shown = Numbers(Ask(earth, QByteArray(page) + ' ' + ticks), 2)[0];
+            const double shown = Numbers(Ask(earth, QByteArray(page) + ' ' + ticks + gap), 2)[0];
             const QString k = QStringLiteral("pair.") + QLatin1String(page) + '.';
             samples[k + "earth"].push_back(shown);
             samples[k + "ratio"].push_back(shown / earthTick[QStringLiteral("normal")]);
         }
+        const std::vector<double> exposes = Numbers(Ask(earth, "expose 20"), 2);
+        samples[QStringLiteral("pair.expose.main")].push_back(exposes[0]);
+        samples[QStringLiteral("pair.expose.info")].push_back(exposes[1]);
         const std::vector<double> angles = Numbers(Ask(earth, "angles"), 4);
         samples[QStringLiteral("pair.angle.median")].push_back(angles[0]);
         samples[QStringLiteral("pair.angle.max")].push_back(angles[1]);

@@ -16,7 +16,8 @@ namespace bench {
 
 // pair.<preset>.earth, pair.<preset>.bare (us), pair.<preset>.ratio;
 // pair.fall.earth, pair.fall.ratio (to "normal" in its round), pair.chord.*
-// alike; pair.angle.median, .max, .at1, .at180 (ms, medians over the rounds)
+// alike; pair.expose.main, .info (ms, a whole window repainted);
+// pair.angle.median, .max, .at1, .at180 (ms, medians over the rounds)
 // and pair.angle.worst (the largest of all).
 Results MeasureSideBySide(const Environment& Platform, const Options& Given);
 

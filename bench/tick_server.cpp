@@ -72,12 +72,13 @@ void HideInfoWindow()
     }
 }
 
-QString Ticks(TForm1& Form, int Count)
+QString Ticks(TForm1& Form, int Count, int Gap)
 {
     std::vector<double> ticks;
     ticks.reserve(std::size_t(Count));
     QCoreApplication::sendPostedEvents();
     for (int i = 0; i < Count; ++i) {
+        PauseUs(Gap);
         const std::int64_t start = MonotonicNs();
         Form.Timer1Timer(Form.Timer1);
         QCoreApplication::sendPostedEvents();
@@ -105,25 +106,51 @@ QString Angles()
         .arg(ms.back(), 0, 'g', 9);
 }
 
+// A whole window painted and flushed, as an expose asks for it, ms: every
+// control marked for repaint, then the one paint of them all.
+double Repaints(QWidget& Window, int Count)
+{
+    const QList<QWidget*> controls = Window.findChildren<QWidget*>();
+    std::vector<double> ms;
+    for (int i = 0; i < Count; ++i) {
+        const std::int64_t from = MonotonicNs();
+        Window.update();
+        for (QWidget* control : controls)
+            control->update();
+        QCoreApplication::sendPostedEvents();
+        ms.push_back(double(MonotonicNs() - from) / 1e6);
+    }
+    return Median(ms);
+}
+
 QString Answer(TForm1& Form, const std::string& Line)
 {
     char key[32] = {};
     int count = 0;
-    const auto bounded = [&count] { return count > 0 && count <= 1000000; };
-    if (std::sscanf(Line.c_str(), "main %31s %d", key, &count) == 2 && bounded()) {
+    int gap = 0;
+    const auto bounded = [&count, &gap] { return count > 0 && count <= 1000000 && gap >= 0 && gap <= 1000000; };
+    if (std::sscanf(Line.c_str(), "main %31s %d %d", key, &count, &gap) == 3 && bounded()) {
         HideInfoWindow();
         Run(Form, QString::fromLatin1(key));
-        return Ticks(Form, count);
+        return Ticks(Form, count, gap);
     }
-    if (std::sscanf(Line.c_str(), "fall %d", &count) == 1 && bounded()) {
+    if (std::sscanf(Line.c_str(), "fall %d %d", &count, &gap) == 2 && bounded()) {
         Run(Form, QStringLiteral("normal"));
         ShowInfoPage(Form2->TabSheet6);
-        return Ticks(Form, count);
+        return Ticks(Form, count, gap);
     }
-    if (std::sscanf(Line.c_str(), "chord %d", &count) == 1 && bounded()) {
+    if (std::sscanf(Line.c_str(), "chord %d %d", &count, &gap) == 2 && bounded()) {
         Run(Form, QStringLiteral("normal"));
         ShowInfoPage(Form2->TabSheet7);
-        return Ticks(Form, count);
+        return Ticks(Form, count, gap);
+    }
+    if (std::sscanf(Line.c_str(), "expose %d", &count) == 1 && bounded()) {
+        Run(Form, QStringLiteral("normal"));
+        HideInfoWindow();
+        const double main = Repaints(Form, count);
+        ShowInfoPage(Form2->TabSheet6);
+        const double info = Repaints(*Form2, count);
+        return QStringLiteral("%1 %2").arg(main, 0, 'g', 9).arg(info, 0, 'g', 9);
     }
     if (Line == "angles") {
         ShowInfoPage(Form2->TabSheet7);
