@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,7 @@
 namespace tk {
 
 class TImage;
+class TShape;
 
 // The pen, brush and font hold what the plot sets and nothing more: colours
 // in the stored 32-bit form (toolkit/colors.h), the font's height in the
@@ -137,6 +139,10 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
 
+    // The marks it draws over its bitmap, in this order (TShape::SetDrawnBy).
+    void AddMark(TShape* Mark);
+    void RemoveMark(TShape* Mark);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -158,6 +164,7 @@ private:
     bool FTransparent = false;
     bool FAutoSize = false;
     bool FCovers = false;   // the picture covers the control: nothing beneath is painted
+    QList<TShape*> FMarks;
 };
 
 } // namespace tk

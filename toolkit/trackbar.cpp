@@ -19,7 +19,7 @@ TTrackBar::TTrackBar(QWidget* Parent)
     setEnabled(false);
     // Its background filled by itself, in the window colour the panel
     // beneath shows: a move repaints the bar alone, not the panel under it.
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect TTrackBar::HandleRect() const
@@ -41,6 +41,7 @@ void TTrackBar::paintEvent(QPaintEvent* Event)
     if (tickPosition() != NoTicks && Event->region().intersects(belowHandle))
         option.subControls |= QStyle::SC_SliderTickmarks;
     QStylePainter painter(this);
+    painter.fillRect(Event->rect(), palette().brush(backgroundRole()));
     painter.drawComplexControl(QStyle::CC_Slider, option);
 }
 
