@@ -77,7 +77,8 @@ bool OneLineAtTopLeft(int Flags, const QString& Text)
 }
 
 // The glyphs of one line as QPainter::drawText(QPointF, QString) places
-// them, relative to the line's top left.
+// them, relative to the line's top left at the font's own ascent: a glyph
+// from a fallback font of a greater ascent does not move the baseline down.
 QList<QGlyphRun> ShapedLine(const QString& Text, const QFont& Font)
 {
     QTextLayout layout(Text, Font);
@@ -87,7 +88,16 @@ QList<QGlyphRun> ShapedLine(const QString& Text, const QFont& Font)
     if (line.isValid())
         line.setNumColumns(int(Text.size()));
     layout.endLayout();
-    return layout.glyphRuns();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const qreal lowered = line.isValid() ? line.ascent() - QFontMetricsF(Font).ascent() : 0;
+    if (lowered != 0)
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> places = run.positions();
+            for (QPointF& place : places)
+                place.ry() -= lowered;
+            run.setPositions(places);
+        }
+    return runs;
 }
 
 } // namespace
