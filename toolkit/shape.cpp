@@ -142,8 +142,16 @@ void TShape::ApplyGeometry()
         // anything; the picture repaints where the figure was and is.
         const QRect old = geometry();
         setGeometry(bounds);
-        if (isVisible())
-            FDrawnBy->update(QRegion(InPicture(old)) + InPicture(bounds));
+        if (isVisible()) {
+            // A ball moves a pixel or two a tick: one rectangle round both
+            // places is cheaper to repaint than the two apart.
+            if (old.intersects(bounds)) {
+                FDrawnBy->update(InPicture(old.united(bounds)));
+            } else {
+                FDrawnBy->update(InPicture(old));
+                FDrawnBy->update(InPicture(bounds));
+            }
+        }
         return;
     }
     // Qt's own move and resize repaint the old and the new place in the
