@@ -71,6 +71,9 @@ void TLabel::FitCaption()
 
 namespace {
 
+constexpr qsizetype MaxGlyphs = 512;
+constexpr qsizetype MaxPairs = 4096;
+
 bool OneLineAtTopLeft(int Flags, const QString& Text)
 {
     return Flags == int(Qt::AlignLeft | Qt::AlignTop) && !Text.contains(QLatin1Char('\n'));
@@ -187,6 +190,12 @@ void TCaptionGlyphs::Draw(QPainter& Painter, QPointF TopLeft, const QString& Tex
 {
     UseFont(Painter.font());
     if (!FValid || Text != FText) {
+        // A readout needs a few dozen characters and pairs; whatever else a
+        // caption brings is forgotten beyond these.
+        if (FGlyphs.size() > MaxGlyphs || FPairs.size() > MaxPairs) {
+            FGlyphs.clear();
+            FPairs.clear();
+        }
         FText = Text;
         if (!Compose(Text))
             FRuns = ShapedLine(Text, FFont);
