@@ -3,13 +3,16 @@
 // one table. For each Qt platform (offscreen, and X11 when DISPLAY is set) it
 // times the start-up of both programs as whole processes, then launches itself
 // as a worker that builds the program's windows and measures tick cost,
-// repaint area, rate fidelity and CPU share in-process.
+// repaint area, rate fidelity and CPU share in-process; last, it runs itself
+// and the bare Qt program side by side for the ticks' ratios.
 
 #include "bench/options.h"
 #include "bench/process.h"
 #include "bench/report.h"
 #include "bench/results.h"
 #include "bench/startup_runs.h"
+#include "bench/tick_pair.h"
+#include "bench/tick_server.h"
 #include "bench/worker.h"
 
 #include <QCoreApplication>
@@ -68,8 +71,11 @@ int Drive(const bench::Options& Given)
         std::cerr << "measuring on " << platform.Name.toStdString() << "..." << std::endl;
         bench::PlatformRun run;
         run.Name = platform.Name;
-        run.Startup = bench::MeasureStartup(platform.Variables, Given.StartupRuns);
-        run.InProcess = RunWorkerProcess(platform, Given);
+        if (!Given.PairOnly) {
+            run.Startup = bench::MeasureStartup(platform.Variables, Given.StartupRuns);
+            run.InProcess = RunWorkerProcess(platform, Given);
+        }
+        run.InProcess.Merge(QString(), bench::MeasureSideBySide(platform.Variables, Given));
         runs.push_back(run);
     }
     std::cout << bench::Report(runs, Given).toStdString() << std::flush;
@@ -88,6 +94,8 @@ int main(int argc, char* argv[])
         }
         if (options.Worker)
             return bench::RunWorker(argc, argv, options);
+        if (options.TickServer)
+            return bench::ServeTicks(argc, argv);
         return Drive(options);
     } catch (const std::exception& error) {
         std::cerr << "earth-tunnel-bench: " << error.what() << '\n' << bench::Usage().toStdString();

@@ -20,4 +20,14 @@ inline std::int64_t MonotonicNs() { return ReadClockNs(CLOCK_MONOTONIC); }
 
 inline std::int64_t ProcessCpuNs() { return ReadClockNs(CLOCK_PROCESS_CPUTIME_ID); }
 
+// Waits Microseconds of real time, as the time between two timer ticks.
+inline void PauseUs(int Microseconds)
+{
+    if (Microseconds <= 0)
+        return;
+    timespec pause{Microseconds / 1'000'000, long(Microseconds % 1'000'000) * 1000};
+    while (nanosleep(&pause, &pause) != 0) {
+    }
+}
+
 } // namespace bench

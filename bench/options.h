@@ -12,7 +12,12 @@ struct Options {
     double PresetSeconds = 5;  // real time per preset run ("Реально" aside)
     double RealSeconds = 10;   // "Реально" ticks once a second: a longer run
     bool Long = false;         // adds a 60 s run at "Быстро" for drift
+    int Rounds = 9;            // side-by-side rounds with the bare Qt program
+    int PairTicks = 2000;      // ticks of each, per preset and round
+    int GapUs = 0;             // real time between two of those ticks, us
+    bool PairOnly = false;     // the side-by-side measurement alone
     bool Worker = false;       // internal: the in-process measurements
+    bool TickServer = false;   // internal: the program's side of the side by side
     bool Help = false;
 };
 

@@ -46,7 +46,9 @@ std::vector<char*> Pointers(std::vector<QByteArray>& Texts)
 
 } // namespace
 
-Child Launch(const QString& Program, const QStringList& Arguments, const Environment& Overrides)
+namespace {
+
+Child Spawn(const QString& Program, const QStringList& Arguments, const Environment& Overrides, bool Talking)
 {
     std::vector<QByteArray> argumentTexts{Program.toLocal8Bit()};
     for (const QString& argument : Arguments)
@@ -58,19 +60,74 @@ Child Launch(const QString& Program, const QStringList& Arguments, const Environ
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
+    int inputEnds[2] = {-1, -1};
+    if (Talking && pipe2(inputEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (Talking)
+        posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
     Child child;
     const int error = posix_spawn(&child.Pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    if (Talking)
+        close(inputEnds[0]);
     if (error != 0) {
         close(pipeEnds[0]);
+        if (Talking)
+            close(inputEnds[1]);
         throw std::runtime_error("cannot start " + argumentTexts[0].toStdString());
     }
     child.Output = pipeEnds[0];
+    child.Input = inputEnds[1];
     return child;
+}
+
+} // namespace
+
+Child Launch(const QString& Program, const QStringList& Arguments, const Environment& Overrides)
+{
+    return Spawn(Program, Arguments, Overrides, false);
+}
+
+Child LaunchTalking(const QString& Program, const QStringList& Arguments, const Environment& Overrides)
+{
+    return Spawn(Program, Arguments, Overrides, true);
+}
+
+QByteArray Ask(Child& Running, const QByteArray& Line)
+{
+    const QByteArray sent = Line + '\n';
+    for (qsizetype done = 0; done < sent.size();) {
+        const ssize_t count = write(Running.Input, sent.constData() + done, size_t(sent.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            throw std::runtime_error("a benchmark child stopped listening");
+        done += count;
+    }
+    QByteArray answer;
+    char c = 0;
+    for (;;) {
+        const ssize_t count = read(Running.Output, &c, 1);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            throw std::runtime_error("a benchmark child ended before it answered " + Line.toStdString());
+        if (c == '\n')
+            return answer;
+        answer.append(c);
+    }
+}
+
+Finished Hang(Child& Running)
+{
+    close(Running.Input);
+    Running.Input = -1;
+    ReadAll(Running);
+    return Reap(Running);
 }
 
 QByteArray ReadAll(Child& Running)

@@ -18,6 +18,7 @@ using Environment = std::vector<std::pair<QByteArray, QByteArray>>;
 struct Child {
     pid_t Pid = -1;
     int Output = -1; // read end of the child's standard output
+    int Input = -1;  // write end of its standard input, when launched to talk to
 };
 
 struct Finished {
@@ -28,6 +29,18 @@ struct Finished {
 // Starts Program with Arguments; the variables in Overrides replace or join
 // this process's environment. Throws std::runtime_error when it cannot.
 Child Launch(const QString& Program, const QStringList& Arguments, const Environment& Overrides);
+
+// As Launch, and the child's standard input a pipe too, for a child that
+// answers one line for each line it is sent.
+Child LaunchTalking(const QString& Program, const QStringList& Arguments, const Environment& Overrides);
+
+// Sends one line (the newline added) and waits for the child's one line of
+// answer; throws std::runtime_error when the child has ended instead.
+QByteArray Ask(Child& Running, const QByteArray& Line);
+
+// Ends a talking child: closes its input, which it takes as the end, and
+// reaps it.
+Finished Hang(Child& Running);
 
 // Everything the child writes to standard output until it closes it.
 QByteArray ReadAll(Child& Running);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace bench {
 
@@ -23,6 +24,10 @@ constexpr double TickMedianGoalUs = 50;
 constexpr double FallPageTickFactor = 2;
 constexpr double RateRatioGoal = 0.98;
 constexpr double FastCpuGoal = 0.05;
+// Beside the bare Qt program doing the same per-tick work.
+constexpr double BareTickRatioGoal = 0.75;
+constexpr double LivePageRatioGoal = 1.25;
+constexpr double AngleEveryGoalMs = 1;
 
 QString CpuModel()
 {
@@ -119,6 +124,45 @@ void AddChordPage(Rows& rows)
             },
             QStringLiteral("max <= 5"),
             [](const PlatformRun& r) { return r.InProcess.Get("chord.angle.max") <= ChordAngleGoalMs; });
+}
+
+void AddSideBySide(Table& Out, Rows& rows, const Options& Given)
+{
+    Out.Section(QStringLiteral("0. Beside a bare Qt program doing the same per-tick work: one process of each, %1 rounds "
+                               "of %2 ticks, interleaved; medians over the rounds")
+                    .arg(Given.Rounds)
+                    .arg(Given.PairTicks));
+    for (const Preset& p : Presets()) {
+        const QString k = QStringLiteral("pair.") + p.Key + '.';
+        rows.Add(p.Caption + QStringLiteral(": tick earth-tunnel / bare Qt, us = ratio"),
+                [k](const PlatformRun& r) {
+                    return Fixed(r.InProcess.Get(k + "earth"), 1) + " / " + Fixed(r.InProcess.Get(k + "bare"), 1) + " = "
+                        + Fixed(r.InProcess.Get(k + "ratio"), 2);
+                },
+                QStringLiteral("<= 0.75"),
+                [k](const PlatformRun& r) { return r.InProcess.Get(k + "ratio") <= BareTickRatioGoal; });
+    }
+    for (const auto& [key, caption] : {std::pair{"fall", "страница падения"}, std::pair{"chord", "страница хорды"}}) {
+        const QString k = QStringLiteral("pair.") + QLatin1String(key) + '.';
+        rows.Add(QStringLiteral("Нормально, %1 открыта: tick, us = x main window alone").arg(QString::fromUtf8(caption)),
+                [k](const PlatformRun& r) {
+                    return Fixed(r.InProcess.Get(k + "earth"), 1) + " = " + Fixed(r.InProcess.Get(k + "ratio"), 2);
+                },
+                QStringLiteral("<= 1.25"),
+                [k](const PlatformRun& r) { return r.InProcess.Get(k + "ratio") <= LivePageRatioGoal; });
+    }
+    rows.Add(QStringLiteral("check: a whole window repainted, ms: main / information (fall page)"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("pair.expose.main"), 2) + " / " + Fixed(r.InProcess.Get("pair.expose.info"), 2);
+            });
+    rows.Add(QStringLiteral("новый угол 1..180, ms median / max (worst round); at 1 / at 180"),
+            [](const PlatformRun& r) {
+                return Fixed(r.InProcess.Get("pair.angle.median"), 2) + " / " + Fixed(r.InProcess.Get("pair.angle.max"), 2)
+                    + " (" + Fixed(r.InProcess.Get("pair.angle.worst"), 2) + "); "
+                    + Fixed(r.InProcess.Get("pair.angle.at1"), 2) + " / " + Fixed(r.InProcess.Get("pair.angle.at180"), 2);
+            },
+            QStringLiteral("max <= 1"),
+            [](const PlatformRun& r) { return r.InProcess.Get("pair.angle.max") <= AngleEveryGoalMs; });
 }
 
 void AddTickCost(Table& Out, Rows& rows)
@@ -253,6 +297,12 @@ void AddHeader(Table& Out, const Options& Given)
         "  regions in window coordinates united per tick; needed = body old+new places + changed readouts' old+new places.")
                    .arg(Given.PresetSeconds)
                    .arg(Given.RealSeconds));
+    Out.Header(QStringLiteral(
+        "Side by side: bare-qt-window --ticks is plain Qt in the program's font: a 710x455 window, a 440x440 picture\n"
+        "  (QLabel), a 15x15 body moved over it as a child widget, three disabled sliders with ticks, four number\n"
+        "  labels, all set from the same swing each tick, its repaint delivered at once. Both processes stay alive;\n"
+        "  each round runs every preset in both, then the program with each live page shown (ratio to its own\n"
+        "  \"Нормально\" tick in that round), then every chord angle 1..180 in turn."));
     if (!Given.Long)
         Out.Header(QStringLiteral("Drift over a minute: not run (add --long)."));
 }
@@ -284,6 +334,9 @@ QString Report(const std::vector<PlatformRun>& Runs, const Options& Given)
     Table out(names);
     Rows rows(out, Runs);
     AddHeader(out, Given);
+    AddSideBySide(out, rows, Given);
+    if (Given.PairOnly)
+        return out.Render();
     AddStartup(out, rows);
     AddTickCost(out, rows);
     AddRates(out, rows);

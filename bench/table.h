@@ -13,12 +13,12 @@ class Table {
 public:
     explicit Table(QStringList Platforms);
 
-    void Header(const QString& Line) { FHeader << Line; }
+    void Header(const QString& Text) { FHeader << Text; }
     void Section(const QString& Title);
     // Verdict: empty for a figure without a goal.
     void Row(const QString& Measure, const QStringList& Values, const QString& Goal = {},
              const QString& Verdict = {});
-    void Note(const QString& Line) { FNotes << Line; }
+    void Note(const QString& Text) { FNotes << Text; }
 
     QString Render() const;
 

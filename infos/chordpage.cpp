@@ -204,6 +204,9 @@ void TChordPage::BuildGraph()
     for (QWidget* control : std::initializer_list<QWidget*>{ShapeAngle, ShapeUniformStraight, ShapeUniformFastest,
                                                             ShapeLayeredStraight, ShapeLayeredFastest})
         control->raise();
+    // The balls move every tick: drawn by the picture they move over.
+    DrawOver(ImageChords, {ShapeUniformStraight, ShapeUniformFastest, ShapeLayeredStraight, ShapeLayeredFastest});
+    DrawOver(ifunChord, {ShapeAngle});
 }
 
 void TChordPage::ShowAngle(int Degrees)

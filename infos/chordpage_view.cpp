@@ -85,6 +85,30 @@ void DrawLeaders(QPainter& Painter, int NameRow)
     }
 }
 
+// The planets with their layers and the layers' leader lines, the same at
+// every angle: drawn once, and a new angle's tunnels drawn over a copy.
+QImage PlanetsWithLeaders(int NameMiddle)
+{
+    static QImage drawn;
+    static int drawnMiddle = 0;
+    static QRgb drawnFace = 0;
+    const QColor face = tk::ToQColor(tk::clBtnFace);
+    if (drawn.isNull() || drawnMiddle != NameMiddle || drawnFace != face.rgba()) {
+        QImage picture(ChordViewBounds.size(), QImage::Format_RGB32);
+        picture.fill(face);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawUniformPlanet(painter, Centre(ChordUniformColumn), ChordPlanetRadius);
+        DrawLayeredPlanet(painter, Centre(ChordLayeredColumn), ChordPlanetRadius, LayeredPull().Radius());
+        DrawLeaders(painter, NameMiddle);
+        painter.end();
+        drawn = picture;
+        drawnMiddle = NameMiddle;
+        drawnFace = face.rgba();
+    }
+    return drawn;
+}
+
 } // namespace
 
 QPointF ChordViewPoint(int Column, double Degrees, phys::TTunnelPoint Point, double Radius)
@@ -116,14 +140,10 @@ int ChordAngleAt(int Column, QPointF Point)
 
 QImage ChordPlanetsPicture(const TChordTunnels& Tunnels, QRect UniformCaption, QRect LayeredCaption, int NameMiddle)
 {
-    QImage picture(ChordViewBounds.size(), QImage::Format_RGB32);
-    picture.fill(tk::ToQColor(tk::clBtnFace));
+    QImage picture = PlanetsWithLeaders(NameMiddle);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const double radius = LayeredPull().Radius();
-    DrawUniformPlanet(painter, Centre(ChordUniformColumn), ChordPlanetRadius);
-    DrawLayeredPlanet(painter, Centre(ChordLayeredColumn), ChordPlanetRadius, radius);
-    DrawLeaders(painter, NameMiddle);
     DrawTunnels(painter, ChordUniformColumn, Tunnels.StraightUniform, Tunnels.FastestUniform,
                 UniformPull().Radius());
     DrawTunnels(painter, ChordLayeredColumn, Tunnels.StraightLayered, Tunnels.FastestLayered, radius);

@@ -232,6 +232,9 @@ void TFallPage::BuildGraphs()
     // The marks over the pictures.
     for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeLayeredNow, ShapeUniformBall, ShapeLayeredBall})
         control->raise();
+    // Moved every tick: drawn by the pictures they move over.
+    DrawOver(ImageTunnels, {ShapeUniformBall, ShapeLayeredBall});
+    DrawOver(ifunMotion, {ShapeNow});
     // g(r) is the same for every start height.
     DrawGravityGraph();
 }

@@ -115,6 +115,12 @@ void TPacedShow::Now()
     FShow();
 }
 
+void DrawOver(tk::TImage* Picture, std::initializer_list<tk::TShape*> Marks)
+{
+    for (tk::TShape* mark : Marks)
+        mark->SetDrawnBy(Picture);
+}
+
 void CoverWhatIsBeneath(QWidget* Control)
 {
     Control->setAttribute(Qt::WA_OpaquePaintEvent);

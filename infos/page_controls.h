@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -82,6 +83,10 @@ private:
     QElapsedTimer FShown;
     QTimer FLater;
 };
+
+// Marks that move over a picture, drawn by it wherever they lie within it
+// (tk::TShape::SetDrawnBy), in this order over each other.
+void DrawOver(tk::TImage* Picture, std::initializer_list<tk::TShape*> Marks);
 
 // The control paints all of itself: when a ball or a mark moves over it, or
 // it moves, what lies beneath (the page, the tab control with all its tabs)

@@ -186,6 +186,8 @@ private slots:
     void xorSurvivesRepaintsAndMoves();
     void xorBodyOverThePlanetPicture_data();
     void xorBodyOverThePlanetPicture();
+    void drawnByThePictureShowsAsItPaintsItself_data();
+    void drawnByThePictureShowsAsItPaintsItself();
 };
 
 void TestShape::defaults()
@@ -385,6 +387,70 @@ void TestShape::xorBodyOverThePlanetPicture()
     // Drawn a second time over what it drew, the body gives the picture back.
     scene.picture->SetPicture(shown);
     QCOMPARE(scene.Render(), planet);
+}
+
+// A live page's ball: a picture with a shape over it, the shape drawn by
+// the picture or painting itself.
+struct PageScene {
+    QWidget page;
+    tk::TImage* picture;
+    tk::TShape* ball;
+
+    PageScene(bool DrawnByPicture, tk::TPenMode Mode)
+        : picture(new tk::TImage(&page))
+        , ball(new tk::TShape(&page))
+    {
+        page.resize(60, 50);
+        picture->SetBounds(6, 8, 40, 30);
+        picture->SetPicture(MakePicture(40, 30));
+        ball->SetShape(tk::stEllipse);
+        ball->SetPenMode(Mode);
+        ball->SetBrushColor(tk::clWhite);
+        ball->SetPenColor(tk::clBlack);
+        ball->SetBounds(10, 12, 9, 9);
+        ball->raise();
+        if (DrawnByPicture)
+            ball->SetDrawnBy(picture);
+    }
+    QImage OnScreen()
+    {
+        return page.screen()->grabWindow(page.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+void TestShape::drawnByThePictureShowsAsItPaintsItself_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("copy") << int(tk::pmCopy);
+    QTest::newRow("exclusive-or") << int(tk::pmXor);
+}
+
+void TestShape::drawnByThePictureShowsAsItPaintsItself()
+{
+    // What the window shows, from its backing store: a move that did not
+    // repaint the old place would leave a trail, one that did not repaint
+    // the new one would show no ball.
+    QFETCH(int, mode);
+    PageScene drawn(true, tk::TPenMode(mode));
+    PageScene painting(false, tk::TPenMode(mode));
+    for (PageScene* scene : {&drawn, &painting}) {
+        scene->page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene->page));
+    }
+    // Within the picture, across its edges, and back, as a ball at a pole.
+    const QPoint places[] = {{14, 14}, {15, 16}, {30, 20}, {37, 29}, {20, 4}, {20, 9}, {2, 20}, {40, 33}, {12, 12}};
+    for (const QPoint place : places) {
+        for (PageScene* scene : {&drawn, &painting})
+            scene->ball->SetBounds(place.x(), place.y(), 9, 9);
+        QCoreApplication::processEvents();
+        QCOMPARE(drawn.OnScreen(), painting.OnScreen());
+        // Its place as a control, for the mouse and a screen reader, stays
+        // where it is drawn.
+        QCOMPARE(drawn.ball->geometry(), QRect(place, QSize(9, 9)));
+        QVERIFY(drawn.ball->isVisible());
+        const bool within = drawn.picture->geometry().contains(drawn.ball->geometry());
+        QCOMPARE(drawn.ball->DrawnByPicture(), within);
+    }
 }
 
 QTEST_MAIN(TestShape)

@@ -3,6 +3,7 @@
 
 #include "toolkit/colors.h"
 #include "toolkit/raw_picture.h"
+#include "toolkit/shape.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QResource>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace tk {
 
@@ -253,7 +255,25 @@ void TImage::ApplyAutoSize()
 void TImage::PictureChanged()
 {
     FShownValid = false;
+    CoverWhenOpaque();
     update();
+}
+
+// Set and taken back as the picture and the size change.
+void TImage::CoverWhenOpaque()
+{
+    const bool covers = !FPicture.isNull() && !FTransparent && !FPicture.hasAlphaChannel()
+        && FPicture.width() >= width() && FPicture.height() >= height();
+    if (covers == FCovers)
+        return;
+    FCovers = covers;
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    CoverWhenOpaque();
 }
 
 const QImage& TImage::Shown()
@@ -295,6 +315,21 @@ const QImage* TImage::Detailed()
     return &FDetailed;
 }
 
+void TImage::AddMark(TShape* Mark)
+{
+    if (!FMarks.contains(Mark)) {
+        FMarks.append(Mark);
+        // A mark that goes first goes out of the list with it.
+        connect(Mark, &QObject::destroyed, this, [this, Mark] { FMarks.removeAll(Mark); });
+    }
+}
+
+void TImage::RemoveMark(TShape* Mark)
+{
+    FMarks.removeAll(Mark);
+    disconnect(Mark, &QObject::destroyed, this, nullptr);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (FPicture.isNull())
@@ -302,14 +337,17 @@ void TImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (const QImage* detailed = Detailed()) {
         painter.drawImage(0, 0, *detailed);
-        return;
+    } else {
+        // On a scaled screen the bitmap is enlarged by repeating pixels, never
+        // smoothed: the scale's lines and labels stay hard-edged, and every
+        // picture pixel covers exactly the screen pixels of its place, so that
+        // what is drawn over it (the body) stays aligned with it.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(0, 0, Shown());
     }
-    // On a scaled screen the bitmap is enlarged by repeating pixels, never
-    // smoothed: the scale's lines and labels stay hard-edged, and every
-    // picture pixel covers exactly the screen pixels of its place, so that
-    // what is drawn over it (the body) stays aligned with it.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, Shown());
+    for (TShape* mark : std::as_const(FMarks))
+        if (mark->DrawnByPicture() && !mark->isHidden())
+            mark->DrawOnto(painter, pos());
 }
 
 } // namespace tk

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,7 @@
 namespace tk {
 
 class TImage;
+class TShape;
 
 // The pen, brush and font hold what the plot sets and nothing more: colours
 // in the stored 32-bit form (toolkit/colors.h), the font's height in the
@@ -102,7 +104,10 @@ private:
 };
 
 // The picture control. Transparent leaves out the colour of the bitmap's
-// bottom-left pixel, so the controls beneath show through it.
+// bottom-left pixel, so the controls beneath show through it. A picture
+// without see-through pixels that covers the whole control paints it
+// opaquely: what lies beneath is not painted first (the planet picture under
+// the moving body).
 class TImage : public QWidget, public THinted {
     Q_OBJECT
 
@@ -134,12 +139,18 @@ public:
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
 
+    // The marks it draws over its bitmap, in this order (TShape::SetDrawnBy).
+    void AddMark(TShape* Mark);
+    void RemoveMark(TShape* Mark);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     friend class TCanvas;
     void PictureChanged();
+    void CoverWhenOpaque();
     void ApplyAutoSize();
     const QImage& Shown();
     const QImage* Detailed();
@@ -152,6 +163,8 @@ private:
     TCanvas FCanvas;
     bool FTransparent = false;
     bool FAutoSize = false;
+    bool FCovers = false;   // the picture covers the control: nothing beneath is painted
+    QList<TShape*> FMarks;
 };
 
 } // namespace tk

@@ -2,6 +2,7 @@
 #include "toolkit/shape.h"
 
 #include "toolkit/colors.h"
+#include "toolkit/image.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -104,32 +105,106 @@ void TShape::Repaint()
     repaint();
 }
 
-void TShape::ApplyGeometry()
+void TShape::SetDrawnBy(TImage* Picture)
 {
-    // Qt's own move and resize repaint the old and the new place in the
-    // parent, and nothing more.
-    setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    if (FDrawnBy)
+        FDrawnBy->RemoveMark(this);
+    if (!FDrawnBy)
+        FOpaqueShown = testAttribute(Qt::WA_OpaquePaintEvent);
+    FDrawnBy = Picture;
+    if (FDrawnBy)
+        FDrawnBy->AddMark(this);
+    ApplyGeometry();
 }
 
-void TShape::paintEvent(QPaintEvent* /*Event*/)
+TImage* TShape::DrawnBy() const
 {
-    if (width() <= 0 || height() <= 0)
+    return FDrawnBy;
+}
+
+QRect TShape::InPicture(const QRect& Bounds) const
+{
+    return Bounds.translated(-FDrawnBy->pos());
+}
+
+bool TShape::DrawnByPicture() const
+{
+    return testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void TShape::ApplyGeometry()
+{
+    const QRect bounds(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    const bool within = FDrawnBy && FDrawnBy->parentWidget() == parentWidget()
+        && FDrawnBy->rect().contains(InPicture(bounds));
+    if (within && DrawnByPicture()) {
+        // Not shown on the screen, the control moves without repainting
+        // anything; the picture repaints where the figure was and is.
+        const QRect old = geometry();
+        setGeometry(bounds);
+        if (isVisible()) {
+            // A ball moves a pixel or two a tick: one rectangle round both
+            // places is cheaper to repaint than the two apart.
+            if (old.intersects(bounds)) {
+                FDrawnBy->update(InPicture(old.united(bounds)));
+            } else {
+                FDrawnBy->update(InPicture(old));
+                FDrawnBy->update(InPicture(bounds));
+            }
+        }
         return;
-    // The figure is drawn once into a transparent image and combined with
-    // the screen in one pass, so that every pixel meets the raster mode once:
-    // fill and outline drawn separately in exclusive-or would cancel where
-    // they overlap. Transparent pixels (all bits 0) leave the screen as it is.
-    // The image is kept until the figure changes: moving repaints it often.
+    }
+    // Qt's own move and resize repaint the old and the new place in the
+    // parent, and nothing more; whoever draws the figure at paint time draws
+    // it there. Drawn by the picture, the control must not hide the
+    // picture's paint beneath it, as an opaque control would.
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (FDrawnBy)
+        setAttribute(Qt::WA_OpaquePaintEvent, FOpaqueShown);
+    setGeometry(bounds);
+    if (within) {
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        if (isVisible())
+            FDrawnBy->update(InPicture(bounds));
+    }
+}
+
+// The figure is drawn once into a transparent image and combined with the
+// screen in one pass, so that every pixel meets the raster mode once: fill
+// and outline drawn separately in exclusive-or would cancel where they
+// overlap. Transparent pixels (all bits 0) leave the screen as it is. The
+// image is kept until the figure changes: moving repaints it often.
+const QImage& TShape::Figure()
+{
     if (FFigure.size() != size()) {
         FFigure = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         FFigure.fill(Qt::transparent);
         QPainter imagePainter(&FFigure);
         DrawFigure(imagePainter);
     }
+    return FFigure;
+}
+
+void TShape::DrawOnto(QPainter& Painter, QPoint PictureOrigin)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const QPainter::CompositionMode mode = Painter.compositionMode();
+    if (FPenMode == pmXor)
+        Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    Painter.drawImage(pos() - PictureOrigin, Figure());
+    Painter.setCompositionMode(mode);
+}
+
+void TShape::paintEvent(QPaintEvent* /*Event*/)
+{
+    if (width() <= 0 || height() <= 0 || DrawnByPicture())
+        return;
     QPainter painter(this);
     if (FPenMode == pmXor)
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(0, 0, FFigure);
+    painter.drawImage(0, 0, Figure());
 }
 
 void TShape::DrawFigure(QPainter& Painter) const

@@ -13,6 +13,7 @@
 #include "toolkit/hint.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -20,6 +21,8 @@
 class QPainter;
 
 namespace tk {
+
+class TImage;
 
 enum TBrushStyle { bsSolid, bsClear };
 enum TPenMode { pmCopy, pmXor };
@@ -63,12 +66,30 @@ public:
     // Redraws at once rather than at the next pass of the event loop.
     void Repaint();
 
+    // A mark that moves over a picture often (a live page's ball): wherever
+    // it lies wholly within the picture, the picture draws it in its own
+    // paint, and a move asks the picture to repaint the old and the new
+    // place, instead of moving a control over it. The control keeps its
+    // place, for the mouse and a screen reader, but is not shown there.
+    // Sticking out of the picture, it paints itself as any shape does, and
+    // covers what is beneath if it did so before. The picture must be a
+    // sibling beneath it.
+    void SetDrawnBy(TImage* Picture);
+    TImage* DrawnBy() const;
+    // Whether the picture draws it now.
+    bool DrawnByPicture() const;
+    // Draws the figure as it would paint itself, at its place in the
+    // picture's coordinates.
+    void DrawOnto(QPainter& Painter, QPoint PictureOrigin);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
     void ApplyGeometry();
     void DrawFigure(QPainter& Painter) const;
+    const QImage& Figure();
+    QRect InPicture(const QRect& Bounds) const;
 
     int FLeft = 0;
     int FTop = 0;
@@ -81,6 +102,8 @@ private:
     TPenMode FPenMode = pmCopy;
     TShapeType FShape = stRectangle;
     QImage FFigure;
+    QPointer<TImage> FDrawnBy;
+    bool FOpaqueShown = false; // painting itself, it covers what is beneath
 };
 
 } // namespace tk

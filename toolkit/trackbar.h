@@ -9,7 +9,10 @@
 // of the cost, are left out when the repaint does not reach them); it stays
 // for those names, which the windows' stored settings use.
 
+#include <QImage>
 #include <QSlider>
+
+#include <vector>
 
 namespace tk {
 
@@ -37,10 +40,27 @@ protected:
 
 private:
     QRect HandleRect() const;
+    QRect HandleRectAt(int Value) const;
+    QImage Rendered(int Value) const;
+    bool PaintMoveFromCache(QPainter& Painter);
+    void DropCache();
 
     // Where the handle was last drawn, so that a move repaints only the
     // stretch between its old and new places.
     QRect FHandle;
+
+    // A move's repaint without the style: the bar as the style draws it
+    // with the handle at either end (the groove left and right of any
+    // handle) and the handle at one place, put together for each position,
+    // once checked against the style's own drawing there.
+    struct TMoveCache {
+        QImage LeftPart;  // the handle at the maximum
+        QImage RightPart; // the handle at the minimum
+        QImage Handle;
+        QRect HandleAt;
+        std::vector<signed char> Checked; // by position: 1 composes, -1 does not, 0 not yet known
+    };
+    TMoveCache FCache;
 };
 
 } // namespace tk
