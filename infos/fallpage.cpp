@@ -234,7 +234,6 @@ void TFallPage::BuildGraphs()
         control->raise();
     // Moved every tick: drawn by the pictures they move over.
     DrawOver(ImageTunnels, {ShapeUniformBall, ShapeLayeredBall});
-    DrawOver(ifunMotion, {ShapeNow});
     // g(r) is the same for every start height.
     DrawGravityGraph();
 }
