@@ -13,7 +13,7 @@ failed=0
 for file in bin/earth-tunnel share/applications/earth-tunnel.desktop \
   share/metainfo/ru.earthtunnel.earth_tunnel.metainfo.xml \
   share/icons/hicolor/48x48/apps/earth-tunnel.png share/man/man1/earth-tunnel.1 \
-  share/doc/earth-tunnel/copyright; do
+  share/doc/earth-tunnel/COPYRIGHT share/doc/earth-tunnel/COPYING; do
   if [ ! -f "$prefix/$file" ]; then
     echo "FAIL: $file is missing"
     failed=1
