@@ -82,6 +82,8 @@ install(FILES "${earth_tunnel_packaging}/earth-tunnel.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
   RENAME "${earth_tunnel_appstream_id}.metainfo.xml")
 earth_tunnel_install_icons("${earth_tunnel_root}/resources/icons")
+install(FILES "${earth_tunnel_packaging}/earth-tunnel.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # man reads a page compressed or not; the Debian package compresses it.
 install(FILES "${earth_tunnel_packaging}/earth-tunnel.1"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
@@ -94,6 +96,13 @@ if(EARTH_TUNNEL_INSTALL_LICENCE)
   install(FILES "${earth_tunnel_root}/COPYRIGHT" "${earth_tunnel_root}/COPYING"
     DESTINATION "${earth_tunnel_docdir}")
 endif()
+
+# What the last cmake --install of this build folder installed, removed.
+add_custom_target(uninstall
+  COMMAND "${CMAKE_COMMAND}" "-DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt"
+    -P "${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake"
+  COMMENT "removing what cmake --install installed"
+  VERBATIM)
 
 # The upstream release tarball, earth-tunnel-VERSION.tar.xz in the build
 # folder, from the committed tree (tools/dist.sh).

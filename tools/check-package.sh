@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a distribution would and proves it:
-#  1. the source package (debian/) is built with dpkg-buildpackage -us -uc in
-#     a fresh copy of a clean bookworm chroot, with only build-essential and
-#     the package's Build-Depends installed;
+#  1. the source package (debian/ beside the release tarball tools/dist.sh
+#     makes from the committed tree) is built with dpkg-buildpackage -us -uc
+#     in a fresh copy of a clean bookworm chroot, with only build-essential
+#     and the package's Build-Depends installed; the build runs the tests;
 #  2. lintian checks the resulting .changes (source and binary) with
 #     -I -E --pedantic: an error or a warning that debian/*lintian-overrides
 #     does not explain fails;
@@ -16,13 +17,14 @@
 #   tools/check-package.sh [--no-install-recommends]
 #
 # Needs root (chroot, mount; installs debootstrap, lintian and devscripts
-# when missing) and the Debian archive. Takes about ten minutes, most of it
-# installing the build dependencies, so CTest does not run it; CI does not
-# either. Environment:
+# when missing), git and the Debian archive. Takes about ten minutes, most
+# of it installing the build dependencies, so CTest does not run it (see the
+# README for CI). Environment:
 #   OUT_DIR     where the packages are left  (default: build-package)
 #   BASE_ROOT   clean bookworm chroot, kept as it is; made by debootstrap
 #               (minbase) when missing       (default: /tmp/bookworm)
 #   WORK_ROOT   throw-away copy it works in  (default: /tmp/bookworm-pkg)
+#   DEB_BUILD_OPTIONS  for dpkg-buildpackage   (default: parallel=<CPUs, at most 6>)
 set -eu
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -31,6 +33,10 @@ OUT_DIR=${OUT_DIR:-build-package}
 BASE_ROOT=${BASE_ROOT:-/tmp/bookworm}
 WORK_ROOT=${WORK_ROOT:-/tmp/bookworm-pkg}
 APT_OPTIONS=${1:-}
+# Six jobs at most: the machine may be shared.
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6
+BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$jobs}
 # A program still running this long after its start has shown its window.
 ALIVE_SECONDS=3
 
@@ -71,21 +77,21 @@ release_work_root() {
 
 in_root() { chroot "$WORK_ROOT" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 
-# The upstream tarball is the project's files without debian/, as a release
-# would ship them; the unpacked tree gets debian/ back, as dpkg-source does.
+# The upstream tarball is the release tarball tools/dist.sh makes from the
+# committed tree (without debian/), renamed as dpkg-source wants it; the
+# unpacked tree gets the working tree's debian/ back, as dpkg-source does.
 version() { dpkg-parsechangelog -l debian/changelog -S Version; }
 
 unpack_source() {
   upstream=$(version | sed 's/-[^-]*$//')
-  tree="$WORK_ROOT/build/earth-tunnel-$upstream"
-  mkdir -p "$tree"
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard -- . ':!debian' | tar --null -T - -cf - | tar -xf - -C "$tree"
-  else
-    tar --exclude=./debian --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+  tarball=$(sh tools/dist.sh "$WORK_ROOT/build" | tail -n 1)
+  if [ "$(basename "$tarball")" != "earth-tunnel-$upstream.tar.xz" ]; then
+    echo "FAIL: the release is $(basename "$tarball"), debian/changelog packages $upstream" >&2
+    return 1
   fi
-  tar -C "$WORK_ROOT/build" -cJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" \
-    "earth-tunnel-$upstream"
+  mv "$tarball" "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz"
+  tar -xJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" -C "$WORK_ROOT/build"
+  tree="$WORK_ROOT/build/earth-tunnel-$upstream"
   cp -a debian "$tree/"
   echo "/build/earth-tunnel-$upstream"
 }
@@ -99,7 +105,7 @@ build_package() {
   in_root apt-get install -y --no-install-recommends build-essential
   in_root apt-get build-dep -y --no-install-recommends "$tree"
   step "dpkg-buildpackage -us -uc"
-  in_root sh -c "cd '$tree' && dpkg-buildpackage -us -uc"
+  in_root sh -c "cd '$tree' && DEB_BUILD_OPTIONS='$BUILD_OPTIONS' dpkg-buildpackage -us -uc"
   rm -rf "$OUT_DIR"
   mkdir -p "$OUT_DIR"
   find "$WORK_ROOT/build" -maxdepth 1 -type f -exec cp {} "$OUT_DIR/" \;

@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     // The "@2x" name is Qt's own for a picture's form at twice the resolution.
     ok = Save(planet::DrawPlanetPicture(map, 2), resources.filePath(QStringLiteral("planet@2x.png"))) && ok;
     resources.mkpath(QStringLiteral("icons"));
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QImage icon = planet::DrawGlobeIcon(map, size);
         if (size == 32)
             icon = planet::ReduceToColours(icon, 16); // the program's own icon is a 16-colour one
