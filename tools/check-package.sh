@@ -82,24 +82,25 @@ in_root() { chroot "$WORK_ROOT" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-
 # unpacked tree gets the working tree's debian/ back, as dpkg-source does.
 version() { dpkg-parsechangelog -l debian/changelog -S Version; }
 
+# Sets tree to the unpacked tree's path inside the chroot.
 unpack_source() {
   upstream=$(version | sed 's/-[^-]*$//')
-  tarball=$(sh tools/dist.sh "$WORK_ROOT/build" | tail -n 1)
+  mkdir -p "$WORK_ROOT/build"
+  tarball=$(sh tools/dist.sh "$WORK_ROOT/build")
   if [ "$(basename "$tarball")" != "earth-tunnel-$upstream.tar.xz" ]; then
-    echo "FAIL: the release is $(basename "$tarball"), debian/changelog packages $upstream" >&2
-    return 1
+    echo "FAIL: the release is '$(basename "$tarball")', debian/changelog packages $upstream"
+    exit 1
   fi
   mv "$tarball" "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz"
   tar -xJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" -C "$WORK_ROOT/build"
-  tree="$WORK_ROOT/build/earth-tunnel-$upstream"
-  cp -a debian "$tree/"
-  echo "/build/earth-tunnel-$upstream"
+  cp -a debian "$WORK_ROOT/build/earth-tunnel-$upstream/"
+  tree="/build/earth-tunnel-$upstream"
 }
 
 build_package() {
   fresh_work_root
   step "unpack the source"
-  tree=$(unpack_source | tail -n 1)
+  unpack_source
   step "install build-essential and the Build-Depends"
   in_root apt-get update
   in_root apt-get install -y --no-install-recommends build-essential
