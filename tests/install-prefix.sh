@@ -12,13 +12,18 @@ mkdir -p "$prefix/share/applications"
 echo "someone else's" >"$prefix/share/applications/other.desktop"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+# Built for the Debian package, debian/copyright stands for the licence files.
+licence="share/doc/earth-tunnel/COPYRIGHT share/doc/earth-tunnel/COPYING"
+if grep -q '^EARTH_TUNNEL_INSTALL_LICENCE:BOOL=OFF$' "$build/CMakeCache.txt"; then
+  licence=""
+fi
+
 failed=0
 for file in bin/earth-tunnel share/applications/earth-tunnel.desktop \
   share/metainfo/ru.earthtunnel.earth_tunnel.metainfo.xml \
   share/icons/hicolor/16x16/apps/earth-tunnel.png share/icons/hicolor/24x24/apps/earth-tunnel.png \
   share/icons/hicolor/48x48/apps/earth-tunnel.png share/icons/hicolor/scalable/apps/earth-tunnel.svg \
-  share/man/man1/earth-tunnel.1 \
-  share/doc/earth-tunnel/COPYRIGHT share/doc/earth-tunnel/COPYING; do
+  share/man/man1/earth-tunnel.1 $licence; do
   if [ ! -f "$prefix/$file" ]; then
     echo "FAIL: $file is missing"
     failed=1
