@@ -3,10 +3,13 @@
 
 #include "ShapeWithScale/gravityy.h"
 #include "app/after_first_paint.h"
+#include "app/x_display.h"
 #include "earth/form1.h"
 #include "infos/form2.h"
 #include "toolkit/actions.h"
 #include "toolkit/application.h"
+
+#include <QApplication>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -54,4 +57,16 @@ void TProgram::BodyMoved()
 {
     if (FInfo)
         FInfo->BodyMoved();
+}
+
+QWidget* TProgram::DesktopActiveWindow()
+{
+    // Under sway's XWayland Qt takes a window it asked to activate for
+    // active while the compositor has only marked it urgent; the window
+    // manager's own property is the truth there.
+    if (const std::optional<WId> active = XActiveWindow()) {
+        QWidget* window = *active ? QWidget::find(*active) : nullptr;
+        return window ? window->window() : nullptr;
+    }
+    return QApplication::activeWindow();
 }

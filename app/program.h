@@ -39,6 +39,7 @@ public:
 
     QWidget& Window() override;
     void BodyMoved() override;
+    QWidget* DesktopActiveWindow() override;
 
 private:
     std::unique_ptr<TForm1> FMain;

@@ -115,7 +115,7 @@ void TForm1::CheckInfoWindowRaisedSoon()
         connect(FRaiseCheck, &QTimer::timeout, this, [this] { ShowInfoWindowAgainIfNotRaised(); });
     }
     // Presses in quick succession wait for one check, from the last.
-    FActiveAtRaise = QApplication::activeWindow();
+    FActiveAtRaise = FInfoWindow.DesktopActiveWindow();
     FRaiseCheck->start();
 }
 
@@ -127,7 +127,8 @@ void TForm1::ShowInfoWindowAgainIfNotRaised()
     // keeps places. Not if the user has made another window active since:
     // the focus is theirs to give.
     QWidget& window = FInfoWindow.Window();
-    if (!window.isVisible() || window.isActiveWindow() || QApplication::activeWindow() != FActiveAtRaise)
+    QWidget* const active = FInfoWindow.DesktopActiveWindow();
+    if (!window.isVisible() || active == &window || active != FActiveAtRaise)
         return;
     const QPoint place = window.pos();
     window.hide();

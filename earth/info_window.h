@@ -15,6 +15,11 @@ public:
     // since a window built later reads the body as it is then.
     virtual void BodyMoved() = 0;
 
+    // The program's window that the desktop has active, as the desktop says
+    // where it can tell (an X window manager) and as Qt believes elsewhere;
+    // null when none of ours is.
+    virtual QWidget* DesktopActiveWindow() = 0;
+
 protected:
     ~TInfoWindowLink() = default;
 };

@@ -8,7 +8,8 @@
 #  2. lintian checks the resulting .changes (source and binary) with
 #     -I -E --pedantic: an error or a warning that debian/*lintian-overrides
 #     does not explain fails;
-#  3. hardening-check checks the program the package ships;
+#  3. hardening-check checks the program the package ships (all but
+#     control-flow protection, which is dpkg-buildflags' to add);
 #  4. desktop-file-validate and appstreamcli check its menu entry and metadata;
 #  5. the .deb is installed into another fresh copy of the clean chroot, and
 #     the program is started there from its menu entry's Exec line on Qt's
@@ -143,7 +144,9 @@ check_contents() {
   rm -rf "$contents"
   dpkg-deb -x "$OUT_DIR"/earth-tunnel_*.deb "$contents"
   step "hardening-check"
-  hardening-check "$contents/usr/bin/earth-tunnel"
+  # Control-flow protection is dpkg-buildflags' to add, which bookworm's
+  # does not; every other line must say yes (stack-clash: "unknown" passes).
+  hardening-check --nocfprotection "$contents/usr/bin/earth-tunnel"
   step "validate the menu entry and the AppStream metadata"
   desktop-file-validate "$contents/usr/share/applications/earth-tunnel.desktop"
   appstreamcli validate-tree --no-net "$contents"

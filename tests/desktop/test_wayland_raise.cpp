@@ -10,6 +10,9 @@
 #include "toolkit/pagecontrol.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTest>
 
@@ -21,6 +24,28 @@ bool SwayFocus(const QString& Title)
     QProcess swaymsg;
     swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("[title=\"^%1$\"] focus").arg(Title)});
     return swaymsg.waitForFinished() && swaymsg.exitStatus() == QProcess::NormalExit && swaymsg.exitCode() == 0;
+}
+
+// The title of the window sway has given the focus, as it shows it: the
+// focused node of its tree.
+QString FocusedNodeName(const QJsonObject& Node)
+{
+    if (Node.value(QStringLiteral("focused")).toBool())
+        return Node.value(QStringLiteral("name")).toString();
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue& child : Node.value(QLatin1String(children)).toArray())
+            if (const QString name = FocusedNodeName(child.toObject()); !name.isEmpty())
+                return name;
+    return {};
+}
+
+QString SwayFocused()
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
+    if (!swaymsg.waitForFinished())
+        return {};
+    return FocusedNodeName(QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object());
 }
 
 } // namespace
@@ -37,8 +62,11 @@ private slots:
         // The user goes back to the main window, which covers it.
         QVERIFY(SwayFocus(f->windowTitle()));
         QTRY_COMPARE(QApplication::activeWindow(), f);
+        QTRY_COMPARE(SwayFocused(), f->windowTitle());
         QVERIFY(Form2->isVisible());
         QTest::mouseClick(f->Button1, Qt::LeftButton);
+        // The compositor's focus, not only what the program believes.
+        QTRY_COMPARE(SwayFocused(), Form2->windowTitle());
         QTRY_COMPARE(QApplication::activeWindow(), Form2);
         QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
     }
