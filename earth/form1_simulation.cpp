@@ -135,6 +135,16 @@ void TForm1::ShowInfoWindowAgainIfNotRaised()
     window.move(place);
     window.show();
     window.activateWindow();
+    // Under sway's XWayland Qt took the window for active before (see
+    // DesktopActiveWindow): its focus window is that window still, so it
+    // drops the focus the compositor now gives it as no change, and the
+    // hidden window's activity is not restored. Once the desktop says the
+    // window is active, Qt is told too.
+    QTimer::singleShot(ActivationWaitMs, &window, [this, &window] {
+        if (FInfoWindow.DesktopActiveWindow() == &window && QApplication::activeWindow() != &window
+            && QGuiApplication::focusWindow() == window.windowHandle())
+            QApplication::setActiveWindow(&window);
+    });
 }
 
 void TForm1::Button1Click(QObject* Sender)

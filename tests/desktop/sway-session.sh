@@ -57,9 +57,12 @@ if [ -n "$xwayland" ]; then
   wait_until 100 test -s "$work/display" || skip "sway did not tell its X display"
   DISPLAY=$(cat "$work/display")
   export DISPLAY
-  x_up() { xdpyinfo >/dev/null 2>&1 || xprop -root >/dev/null 2>&1; }
+  # XWayland lets in only the user sway runs as: the test runs as that user.
+  x_up() { $as_user env DISPLAY="$DISPLAY" xprop -root >/dev/null 2>&1; }
+  need xprop
   wait_until 100 x_up || skip "sway's XWayland on $DISPLAY does not answer"
-  QT_QPA_PLATFORM=xcb "$@" || status=$?
+  $as_user env HOME="$work" XDG_RUNTIME_DIR="$work" SWAYSOCK="$SWAYSOCK" DISPLAY="$DISPLAY" \
+    QT_QPA_PLATFORM=xcb "$@" || status=$?
 else
   QT_QPA_PLATFORM=wayland "$@" || status=$?
 fi

@@ -2,8 +2,11 @@
 // "Дополнительно" on a compositor that refuses to raise a shown window when
 // a program asks: the information window, shown but behind the main window,
 // comes forward with the focus all the same, on the page it was on. Runs
-// natively on Wayland under a headless sway (sway-session.sh); the focus is moved to the main window as a user's
-// click would move it, by the compositor's own command.
+// natively on Wayland under a headless sway (sway-session.sh), and through X
+// on sway's XWayland (sway-session.sh --xwayland), as the program runs there
+// by default; the focus is moved to the main window as a user's click would
+// move it, by the compositor's own command, and the compositor is asked
+// which window it has focused.
 #include "earth/form1.h"
 #include "infos/form2.h"
 #include "support/program.h"
@@ -54,21 +57,25 @@ class TestWaylandRaise : public testing::ProgramTest {
     Q_OBJECT
 
 private slots:
+    // Ten times over: each time the user goes back to the main window,
+    // which covers the information window, and presses the button.
     void theButtonBringsTheCoveredWindowForward()
     {
         QTest::mouseClick(f->Button1, Qt::LeftButton);
         QTRY_COMPARE(QApplication::activeWindow(), Form2);
         Form2->PageControl1->SetActivePage(Form2->PageControl1->Pages(2));
-        // The user goes back to the main window, which covers it.
-        QVERIFY(SwayFocus(f->windowTitle()));
-        QTRY_COMPARE(QApplication::activeWindow(), f);
-        QTRY_COMPARE(SwayFocused(), f->windowTitle());
-        QVERIFY(Form2->isVisible());
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        // The compositor's focus, not only what the program believes.
-        QTRY_COMPARE(SwayFocused(), Form2->windowTitle());
-        QTRY_COMPARE(QApplication::activeWindow(), Form2);
-        QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
+        for (int time = 1; time <= 10; ++time) {
+            const QByteArray press = "press " + QByteArray::number(time);
+            QVERIFY2(SwayFocus(f->windowTitle()), press);
+            QTRY_VERIFY2(SwayFocused() == f->windowTitle(), press + " : sway focused " + SwayFocused().toUtf8());
+            QTRY_COMPARE(QApplication::activeWindow(), f);
+            QVERIFY(Form2->isVisible());
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+            // The compositor's focus, not only what the program believes.
+            QTRY_COMPARE(SwayFocused(), Form2->windowTitle());
+            QTRY_COMPARE(QApplication::activeWindow(), Form2);
+            QCOMPARE(Form2->PageControl1->ActivePageIndex(), 2);
+        }
     }
 };
 
