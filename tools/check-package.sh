@@ -18,9 +18,8 @@
 #   tools/check-package.sh [--no-install-recommends]
 #
 # Needs root (chroot, mount; installs debootstrap, lintian and devscripts
-# when missing), git and the Debian archive. Takes about ten minutes, most
-# of it installing the build dependencies, so CTest does not run it (see the
-# README for CI). Environment:
+# when missing), git and the Debian archive. Takes 3 to 4 minutes, so CTest
+# does not run it; CI does, last. Environment:
 #   OUT_DIR     where the packages are left  (default: build-package)
 #   BASE_ROOT   clean bookworm chroot, kept as it is; made by debootstrap
 #               (minbase) when missing       (default: /tmp/bookworm)

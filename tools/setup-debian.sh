@@ -8,7 +8,7 @@ set -eu
 # with Qt's Wayland plugin, and the tools that drive them, for the tests with
 # real input.
 PACKAGES="g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-wine desktop-file-utils appstream
-  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway qt6-wayland dbus at-spi2-core python3-pyatspi"
+  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway xwayland qt6-wayland dbus at-spi2-core python3-pyatspi"
 
 missing=""
 for package in $PACKAGES; do
