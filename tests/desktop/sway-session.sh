@@ -50,6 +50,14 @@ WAYLAND_DISPLAY=$(basename "$(ls "$work"/wayland-* | grep -v lock | head -n 1)")
 SWAYSOCK="$work/sway.sock"
 export WAYLAND_DISPLAY SWAYSOCK
 
+# Under AddressSanitizer: libxkbcommon-x11 copies the keymap's atom names
+# with strndup from buffers that are not NUL-terminated, which the strict
+# string checks take for an overflow in that library (as in x11-session.sh).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export ASAN_OPTIONS
+fi
+
 status=0
 if [ -n "$xwayland" ]; then
   # sway hands its XWayland display to the programs it starts.

@@ -49,6 +49,14 @@ wait_until 100 test -S "$work/$WAYLAND_DISPLAY" || skip "weston did not start: $
 # The keys go to the window under the pointer: weston's.
 DISPLAY="$WESTON_INPUT_DISPLAY" xdotool mousemove 640 500
 
+# Under AddressSanitizer: libxkbcommon-x11 copies the keymap's atom names
+# with strndup from buffers that are not NUL-terminated, which the strict
+# string checks take for an overflow in that library (as in x11-session.sh).
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  export ASAN_OPTIONS
+fi
+
 status=0
 if [ -n "$xwayland" ]; then
   # weston names its XWayland display in its log.
