@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     char fallbackName[] = "earth-tunnel";
     char* qtArguments[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgumentCount = 1;
-    ChoosePlatform();
+    if (!ChoosePlatform())
+        return 1;
     QApplication application(qtArgumentCount, qtArguments);
     try {
         SetUpApplication();

@@ -3,6 +3,7 @@
 
 #include "ShapeWithScale/gravityy.h"
 #include "app/after_first_paint.h"
+#include "app/x_display.h"
 #include "earth/form1.h"
 #include "earth/state_speech.h"
 #include "infos/page_notices.h"
@@ -10,6 +11,8 @@
 #include "infos/lab_window.h"
 #include "toolkit/actions.h"
 #include "toolkit/application.h"
+
+#include <QApplication>
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -55,4 +58,16 @@ QWidget& TProgram::Window()
 {
     BuildInfoWindow();
     return *FInfo;
+}
+
+QWidget* TProgram::DesktopActiveWindow()
+{
+    // Under sway's XWayland Qt takes a window it asked to activate for
+    // active while the compositor has only marked it urgent; the window
+    // manager's own property is the truth there.
+    if (const std::optional<WId> active = XActiveWindow()) {
+        QWidget* window = *active ? QWidget::find(*active) : nullptr;
+        return window ? window->window() : nullptr;
+    }
+    return QApplication::activeWindow();
 }

@@ -38,6 +38,7 @@ public:
     void BuildInfoWindow();
 
     QWidget& Window() override;
+    QWidget* DesktopActiveWindow() override;
 
 private:
     std::unique_ptr<TForm1> FMain;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/no_display.h"
+#include "app/wayland_display.h"
 #include "app/x_display.h"
 
 #include "earth/form1.h"
@@ -10,7 +12,6 @@
 #include "toolkit/fonts.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
 
 QString ProgramTitle()
@@ -18,21 +19,7 @@ QString ProgramTitle()
     return QStringLiteral("Земля - колебания тела в гавитационном поле");
 }
 
-namespace {
-
-// A compositor is named, or its default socket is there, as Qt's Wayland
-// platform looks for it.
-bool WaylandNamed()
-{
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/wayland-0"));
-}
-
-} // namespace
-
-void ChoosePlatform()
+bool ChoosePlatform()
 {
     // The windows are placed and sized to the pixel, and they are placed on
     // the screen themselves; a Wayland compositor places windows as it likes,
@@ -40,19 +27,27 @@ void ChoosePlatform()
     // Qt's own title bars there garble the captions. Under XWayland the
     // program behaves as on X11, so X is preferred where it answers; a
     // platform the user chose is kept.
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
-        return;
-    // A DISPLAY with no X server behind it (left from a session that has
-    // ended) would have Qt try X first, print its failure and only then
-    // fall back: Wayland is taken straight away where a compositor is there.
-    if (XDisplayAnswers())
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    else if (WaylandNamed())
-        qputenv("QT_QPA_PLATFORM", "wayland");
+    const bool chosenByUser = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!chosenByUser) {
+        // A DISPLAY with no X server behind it (left from a session that has
+        // ended) would have Qt try X first, print its failure and only then
+        // fall back: Wayland is taken straight away where a compositor is there.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY") && XDisplayAnswers())
+            qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        else if (WaylandDisplayAnswers())
+            qputenv("QT_QPA_PLATFORM", "wayland");
+        else {
+            ReportNoDisplay(TNoDisplay::NothingAnswers);
+            return false;
+        }
+    }
+    WatchPlatformStart(chosenByUser);
+    return true;
 }
 
 void SetUpApplication()
 {
+    PlatformStarted();
     tk::SetApplicationTitle(ProgramTitle());
     tk::InstallAccessibility();
     // A stand-in for the designed font is sized by what the windows show.

@@ -3,10 +3,11 @@
 # earth-tunnel target exists:
 #   cmake --install <build> --prefix <dir>
 # installs what any prefix needs: the program, its menu entry, AppStream
-# metadata, icons, manual page and licence terms. The Debian package
-# (debian/, built with dpkg-buildpackage) installs the same through
-# debhelper's CMake support and adds what only Debian reads: the changelog
-# as changelog.Debian.gz and the lintian overrides.
+# metadata, icons, manual page and licence terms (COPYRIGHT, COPYING). The
+# Debian package (debian/, built with dpkg-buildpackage) installs the same
+# through debhelper's CMake support, debian/copyright in place of the
+# licence files, and adds what only Debian reads: the changelog as
+# changelog.Debian.gz and the lintian overrides.
 include(GNUInstallDirs)
 
 # The folder of this file, not CMAKE_CURRENT_SOURCE_DIR, so the rules work
@@ -81,10 +82,31 @@ install(FILES "${earth_tunnel_packaging}/earth-tunnel.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
   RENAME "${earth_tunnel_appstream_id}.metainfo.xml")
 earth_tunnel_install_icons("${earth_tunnel_root}/resources/icons")
+install(FILES "${earth_tunnel_packaging}/earth-tunnel.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # man reads a page compressed or not; the Debian package compresses it.
 install(FILES "${earth_tunnel_packaging}/earth-tunnel.1"
   DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-# The licence terms, with the origin of the pictures and of the font, in
-# Debian's machine-readable form; the Debian package installs the same file.
-install(FILES "${earth_tunnel_root}/debian/copyright"
-  DESTINATION "${earth_tunnel_docdir}")
+# The licence terms, with the origin of the pictures and of the font, and the
+# licence's text. The Debian package installs debian/copyright in their place
+# (the same terms in Debian's machine-readable form), as Debian wants no
+# second licence file.
+option(EARTH_TUNNEL_INSTALL_LICENCE "install COPYRIGHT and COPYING in the documentation folder" ON)
+if(EARTH_TUNNEL_INSTALL_LICENCE)
+  install(FILES "${earth_tunnel_root}/COPYRIGHT" "${earth_tunnel_root}/COPYING"
+    DESTINATION "${earth_tunnel_docdir}")
+endif()
+
+# What the last cmake --install of this build folder installed, removed.
+add_custom_target(uninstall
+  COMMAND "${CMAKE_COMMAND}" "-DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt"
+    -P "${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake"
+  COMMENT "removing what cmake --install installed"
+  VERBATIM)
+
+# The upstream release tarball, earth-tunnel-VERSION.tar.xz in the build
+# folder, from the committed tree (tools/dist.sh).
+add_custom_target(dist
+  COMMAND sh "${earth_tunnel_root}/tools/dist.sh" "${PROJECT_BINARY_DIR}"
+  COMMENT "earth-tunnel-${PROJECT_VERSION}.tar.xz from the committed tree"
+  VERBATIM)

@@ -106,7 +106,7 @@ void TForm1::CheckInfoWindowRaisedSoon()
         connect(FRaiseCheck, &QTimer::timeout, this, [this] { ShowInfoWindowAgainIfNotRaised(); });
     }
     // Presses in quick succession wait for one check, from the last.
-    FActiveAtRaise = QApplication::activeWindow();
+    FActiveAtRaise = FInfoWindow.DesktopActiveWindow();
     FRaiseCheck->start();
 }
 
@@ -118,13 +118,24 @@ void TForm1::ShowInfoWindowAgainIfNotRaised()
     // keeps places. Not if the user has made another window active since:
     // the focus is theirs to give.
     QWidget& window = FInfoWindow.Window();
-    if (!window.isVisible() || window.isActiveWindow() || QApplication::activeWindow() != FActiveAtRaise)
+    QWidget* const active = FInfoWindow.DesktopActiveWindow();
+    if (!window.isVisible() || active == &window || active != FActiveAtRaise)
         return;
     const QPoint place = window.pos();
     window.hide();
     window.move(place);
     window.show();
     window.activateWindow();
+    // Under sway's XWayland Qt took the window for active before (see
+    // DesktopActiveWindow): its focus window is that window still, so it
+    // drops the focus the compositor now gives it as no change, and the
+    // hidden window's activity is not restored. Once the desktop says the
+    // window is active, Qt is told too.
+    QTimer::singleShot(ActivationWaitMs, &window, [this, &window] {
+        if (FInfoWindow.DesktopActiveWindow() == &window && QApplication::activeWindow() != &window
+            && QGuiApplication::focusWindow() == window.windowHandle())
+            QApplication::setActiveWindow(&window);
+    });
 }
 
 void TForm1::Button1Click(QObject* Sender)

@@ -11,6 +11,11 @@ public:
     // The information window, built now if it is not built yet.
     virtual QWidget& Window() = 0;
 
+    // The program's window that the desktop has active, as the desktop says
+    // where it can tell (an X window manager) and as Qt believes elsewhere;
+    // null when none of ours is.
+    virtual QWidget* DesktopActiveWindow() = 0;
+
 protected:
     ~TInfoWindowLink() = default;
 };

@@ -622,7 +622,7 @@ private slots:
     void icon_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {32, 64, 128, 256})
+        for (int size : {16, 22, 24, 32, 64, 128, 256})
             QTest::newRow(qPrintable(QString::number(size))) << size;
     }
     void icon()

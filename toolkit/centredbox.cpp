@@ -43,36 +43,62 @@ protected:
     }
 };
 
+// The box is made wide enough for its whole caption in its title bar, up
+// to the screen's width, and the caption elided where even the screen is too
+// narrow.
+//
 // Where Qt draws the title bar itself (Wayland without the compositor's
 // decorations), it centres the caption over the whole bar and clips it
 // between the window icon and the three buttons, so that a caption wider
-// than that gap loses both its ends. The box is made wide enough for its
-// caption, within the screen, and the caption elided where even that is too
-// narrow. The title bar's caption is 14 pixels high, in the program's font.
+// than that gap loses both its ends. Its caption is 14 pixels high, in the
+// program's font.
 constexpr int QtTitleBarPixelSize = 14;
 // 3 + 5 + 22 + 5 pixels at the left (frame, icon), 3 * 22 + 2 * 5 + 8 + 5 at
 // the right (buttons), the caption centred: twice the larger side.
 constexpr int QtTitleBarReserve = 2 * 89;
+// Where a window manager draws it, the caption is in its theme's font,
+// commonly a bold sans-serif of 8 to 11 points (openbox, xfwm4, KWin,
+// mutter), which it ellipsizes or clips where the bar is too short: room is
+// kept for 11 points at 96 dots per inch, and for the icon and three buttons
+// on either side, since some centre the caption.
+constexpr int WmTitleBarPixelSize = 15;
+constexpr int WmTitleBarReserve = QtTitleBarReserve;
 
-bool QtDrawsTheTitleBar()
+enum class TTitleBar { None, Qt, WindowManager };
+
+TTitleBar TitleBarOf()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return TTitleBar::Qt;
+    // Nothing is drawn around a window there.
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return TTitleBar::None;
+    return TTitleBar::WindowManager;
 }
 
-void FitCaptionToQtTitleBar(QMessageBox& Box)
+void FitCaptionToTitleBar(QMessageBox& Box, TTitleBar Bar)
 {
     QFont font = Box.font();
-    font.setPixelSize(QtTitleBarPixelSize);
+    int reserve = QtTitleBarReserve;
+    if (Bar == TTitleBar::Qt) {
+        font.setPixelSize(QtTitleBarPixelSize);
+    } else {
+        font = QFont(QStringLiteral("Sans Serif"));
+        font.setBold(true);
+        font.setPixelSize(WmTitleBarPixelSize);
+        reserve = WmTitleBarReserve;
+    }
     const QFontMetrics metrics(font);
     const QScreen* screen = Box.screen();
-    const int widest = std::max((screen ? screen->availableGeometry().width() : 1024) - QtTitleBarReserve, 0);
+    const int widest = std::max((screen ? screen->availableGeometry().width() : 1024) - reserve, 0);
     const int needed = metrics.horizontalAdvance(Box.windowTitle());
     if (needed > widest)
         Box.setWindowTitle(metrics.elidedText(Box.windowTitle(), Qt::ElideRight, widest));
     // QMessageBox sizes itself from its layout: a strut as wide as the
     // caption needs widens it.
     if (auto* grid = qobject_cast<QGridLayout*>(Box.layout()))
-        grid->addItem(new QSpacerItem(std::min(needed, widest) + QtTitleBarReserve, 0), grid->rowCount(), 0, 1,
+        grid->addItem(new QSpacerItem(std::min(needed, widest) + reserve, 0), grid->rowCount(), 0, 1,
                       grid->columnCount());
 }
 
@@ -102,8 +128,8 @@ int ShowCentredBox(const TBoxContent& Content)
     const QList<QPushButton*> buttons = AddButtons(box, Content.Buttons);
     if (Content.Arrange)
         Content.Arrange(box);
-    if (QtDrawsTheTitleBar())
-        FitCaptionToQtTitleBar(box);
+    if (const TTitleBar bar = TitleBarOf(); bar != TTitleBar::None)
+        FitCaptionToTitleBar(box, bar);
     box.exec();
     const qsizetype clicked = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return int(clicked >= 0 ? clicked : buttons.size() - 1);

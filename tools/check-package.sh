@@ -1,13 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a distribution would and proves it:
-#  1. the source package (debian/) is built with dpkg-buildpackage -us -uc in
-#     a fresh copy of a clean bookworm chroot, with only build-essential and
-#     the package's Build-Depends installed;
+#  1. the source package (debian/ beside the release tarball tools/dist.sh
+#     makes from the committed tree) is built with dpkg-buildpackage -us -uc
+#     in a fresh copy of a clean bookworm chroot, with only build-essential
+#     and the package's Build-Depends installed; the build runs the tests;
 #  2. lintian checks the resulting .changes (source and binary) with
 #     -I -E --pedantic: an error or a warning that debian/*lintian-overrides
 #     does not explain fails;
-#  3. hardening-check checks the program the package ships;
+#  3. hardening-check checks the program the package ships (all but
+#     control-flow protection, which is dpkg-buildflags' to add);
 #  4. desktop-file-validate and appstreamcli check its menu entry and metadata;
 #  5. the .deb is installed into another fresh copy of the clean chroot, and
 #     the program is started there from its menu entry's Exec line on Qt's
@@ -16,13 +18,13 @@
 #   tools/check-package.sh [--no-install-recommends]
 #
 # Needs root (chroot, mount; installs debootstrap, lintian and devscripts
-# when missing) and the Debian archive. Takes about ten minutes, most of it
-# installing the build dependencies, so CTest does not run it; CI does not
-# either. Environment:
+# when missing), git and the Debian archive. Takes 3 to 4 minutes, so CTest
+# does not run it; CI does, last. Environment:
 #   OUT_DIR     where the packages are left  (default: build-package)
 #   BASE_ROOT   clean bookworm chroot, kept as it is; made by debootstrap
 #               (minbase) when missing       (default: /tmp/bookworm)
 #   WORK_ROOT   throw-away copy it works in  (default: /tmp/bookworm-pkg)
+#   DEB_BUILD_OPTIONS  for dpkg-buildpackage   (default: parallel=<CPUs, at most 6>)
 set -eu
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -31,6 +33,10 @@ OUT_DIR=${OUT_DIR:-build-package}
 BASE_ROOT=${BASE_ROOT:-/tmp/bookworm}
 WORK_ROOT=${WORK_ROOT:-/tmp/bookworm-pkg}
 APT_OPTIONS=${1:-}
+# Six jobs at most: the machine may be shared.
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6
+BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$jobs}
 # A program still running this long after its start has shown its window.
 ALIVE_SECONDS=3
 
@@ -71,35 +77,36 @@ release_work_root() {
 
 in_root() { chroot "$WORK_ROOT" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 
-# The upstream tarball is the project's files without debian/, as a release
-# would ship them; the unpacked tree gets debian/ back, as dpkg-source does.
+# The upstream tarball is the release tarball tools/dist.sh makes from the
+# committed tree (without debian/), renamed as dpkg-source wants it; the
+# unpacked tree gets the working tree's debian/ back, as dpkg-source does.
 version() { dpkg-parsechangelog -l debian/changelog -S Version; }
 
+# Sets tree to the unpacked tree's path inside the chroot.
 unpack_source() {
   upstream=$(version | sed 's/-[^-]*$//')
-  tree="$WORK_ROOT/build/earth-tunnel-$upstream"
-  mkdir -p "$tree"
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z --cached --others --exclude-standard -- . ':!debian' | tar --null -T - -cf - | tar -xf - -C "$tree"
-  else
-    tar --exclude=./debian --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tree"
+  mkdir -p "$WORK_ROOT/build"
+  tarball=$(sh tools/dist.sh "$WORK_ROOT/build")
+  if [ "$(basename "$tarball")" != "earth-tunnel-$upstream.tar.xz" ]; then
+    echo "FAIL: the release is '$(basename "$tarball")', debian/changelog packages $upstream"
+    exit 1
   fi
-  tar -C "$WORK_ROOT/build" -cJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" \
-    "earth-tunnel-$upstream"
-  cp -a debian "$tree/"
-  echo "/build/earth-tunnel-$upstream"
+  mv "$tarball" "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz"
+  tar -xJf "$WORK_ROOT/build/earth-tunnel_$upstream.orig.tar.xz" -C "$WORK_ROOT/build"
+  cp -a debian "$WORK_ROOT/build/earth-tunnel-$upstream/"
+  tree="/build/earth-tunnel-$upstream"
 }
 
 build_package() {
   fresh_work_root
   step "unpack the source"
-  tree=$(unpack_source | tail -n 1)
+  unpack_source
   step "install build-essential and the Build-Depends"
   in_root apt-get update
   in_root apt-get install -y --no-install-recommends build-essential
   in_root apt-get build-dep -y --no-install-recommends "$tree"
   step "dpkg-buildpackage -us -uc"
-  in_root sh -c "cd '$tree' && dpkg-buildpackage -us -uc"
+  in_root sh -c "cd '$tree' && DEB_BUILD_OPTIONS='$BUILD_OPTIONS' dpkg-buildpackage -us -uc"
   rm -rf "$OUT_DIR"
   mkdir -p "$OUT_DIR"
   find "$WORK_ROOT/build" -maxdepth 1 -type f -exec cp {} "$OUT_DIR/" \;
@@ -136,7 +143,9 @@ check_contents() {
   rm -rf "$contents"
   dpkg-deb -x "$OUT_DIR"/earth-tunnel_*.deb "$contents"
   step "hardening-check"
-  hardening-check "$contents/usr/bin/earth-tunnel"
+  # Control-flow protection is dpkg-buildflags' to add, which bookworm's
+  # does not; every other line must say yes (stack-clash: "unknown" passes).
+  hardening-check --nocfprotection "$contents/usr/bin/earth-tunnel"
   step "validate the menu entry and the AppStream metadata"
   desktop-file-validate "$contents/usr/share/applications/earth-tunnel.desktop"
   appstreamcli validate-tree --no-net "$contents"

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make-planet [world-map [resources-folder]]
-// Draws the planet picture, at its size and at twice it, with the raw form of
-// the first (make-raw-picture), and the icons from an equirectangular map of the Earth (by default the NASA Visible Earth map
+// Draws the planet picture, at its size and at twice it (the build makes
+// the raw form of the first, make-raw-picture), and the icons from an equirectangular map of the Earth (by default the NASA Visible Earth map
 // of Debian's xplanet-images).
 // The output is committed; run this only to change the pictures.
 
 #include "planet_icon.h"
 #include "planet_picture.h"
-#include "raw_picture_file.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -46,12 +45,10 @@ int main(int argc, char* argv[])
 
     const QString picturePath = resources.filePath(QStringLiteral("planet.png"));
     bool ok = Save(planet::DrawPlanetPicture(map), picturePath);
-    // The form the program shows: the written PNG's very pixels, undecoded.
-    ok = ok && planet::SaveRawPicture(QImage(picturePath), planet::RawPicturePath(picturePath));
     // The "@2x" name is Qt's own for a picture's form at twice the resolution.
     ok = Save(planet::DrawPlanetPicture(map, 2), resources.filePath(QStringLiteral("planet@2x.png"))) && ok;
     resources.mkpath(QStringLiteral("icons"));
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         QImage icon = planet::DrawGlobeIcon(map, size);
         if (size == 32)
             icon = planet::ReduceToColours(icon, 16); // the program's own icon is a 16-colour one

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make-raw-picture [picture...]
+// make-raw-picture --to RAW PICTURE
 // Writes the raw form of each picture beside it ("planet.png" ->
-// "planet.rgb32"), by default of resources/planet.png. make-planet writes it
-// too; this redoes it from the committed picture, without the world map.
+// "planet.rgb32"), by default of resources/planet.png, or of one picture to
+// RAW. The build runs the second form: the program's resource holds the raw
+// form of the committed planet.png, made in the build folder.
 
 #include "raw_picture_file.h"
 
@@ -16,6 +18,14 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList pictures = app.arguments().mid(1);
+    QString to;
+    if (pictures.size() == 3 && pictures.first() == QLatin1String("--to")) {
+        to = pictures.at(1);
+        pictures = pictures.mid(2);
+    } else if (pictures.contains(QLatin1String("--to"))) {
+        qCritical().noquote() << "usage: make-raw-picture [picture...] | make-raw-picture --to RAW PICTURE";
+        return 2;
+    }
     if (pictures.isEmpty())
         pictures << QDir(QStringLiteral(MAKE_PLANET_RESOURCES)).filePath(QStringLiteral("planet.png"));
     bool ok = true;
@@ -26,7 +36,7 @@ int main(int argc, char* argv[])
             ok = false;
             continue;
         }
-        ok = planet::SaveRawPicture(picture, planet::RawPicturePath(path)) && ok;
+        ok = planet::SaveRawPicture(picture, to.isEmpty() ? planet::RawPicturePath(path) : to) && ok;
     }
     return ok ? 0 : 1;
 }

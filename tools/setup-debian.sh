@@ -10,7 +10,7 @@ set -eu
 # tests with real input; the last, the screen reader whose speech
 # tools/orca-log.sh records.
 PACKAGES="g++ make cmake qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-wine desktop-file-utils appstream
-  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway qt6-wayland dbus at-spi2-core python3-pyatspi
+  xvfb xdotool x11-xkb-utils xkb-data x11-utils openbox wmctrl weston sway xwayland qt6-wayland dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher"
 
 missing=""

@@ -5,7 +5,7 @@
 # faults of the file:
 #   summary-first-word-not-capitalized, description-first-word-not-capitalized
 #       on a text that starts with a capital Cyrillic letter: the validator
-#       only knows Latin capitals, and the untranslated texts are Russian;
+#       only knows Latin capitals (the Russian translations);
 #   unknown-tag developer
 #       bookworm's AppStream 0.16 predates <developer>; 1.0 reads it.
 #

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Removes what the last cmake --install of this build folder installed, as
+# its install_manifest.txt lists it (so under the prefix and DESTDIR of that
+# install), and the folders that leaves empty below the folder all of them
+# share (the prefix: the program is in bin/, the rest in share/):
+#   cmake --build <build> --target uninstall
+# Run as a script: cmake -DMANIFEST=<file> -P Uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "nothing to uninstall: ${MANIFEST} is missing (no cmake --install from this build folder)")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+list(GET installed 0 prefix)
+foreach(file IN LISTS installed)
+  string(FIND "${file}" "${prefix}/" at)
+  while(NOT at EQUAL 0 AND NOT prefix STREQUAL "/")
+    get_filename_component(prefix "${prefix}" DIRECTORY)
+    string(FIND "${file}" "${prefix}/" at)
+  endwhile()
+endforeach()
+set(folders "")
+foreach(file IN LISTS installed)
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    message(STATUS "Removing: ${file}")
+    file(REMOVE "${file}")
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+  else()
+    message(STATUS "Not there: ${file}")
+  endif()
+endforeach()
+# The deepest folders first; a folder something else still uses stays.
+list(REMOVE_DUPLICATES folders)
+foreach(pass RANGE 8)
+  set(left "")
+  foreach(folder IN LISTS folders)
+    file(GLOB entries "${folder}/*")
+    string(FIND "${folder}/" "${prefix}/" at)
+    if(NOT entries AND IS_DIRECTORY "${folder}" AND at EQUAL 0 AND NOT folder STREQUAL prefix)
+      # Empty, as just seen.
+      file(REMOVE_RECURSE "${folder}")
+      get_filename_component(parent "${folder}" DIRECTORY)
+      list(APPEND left "${parent}")
+    endif()
+  endforeach()
+  if(NOT left)
+    break()
+  endif()
+  list(REMOVE_DUPLICATES left)
+  set(folders ${left})
+endforeach()
+file(REMOVE "${MANIFEST}")
