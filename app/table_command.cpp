@@ -81,8 +81,16 @@ std::optional<int> RunTableCommand(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     try {
         const QByteArray csv = TableFor(arguments).toUtf8();
-        std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        // A full disk or a closed pipe is no table written: glibc's fflush
+        // reports success after a direct write has failed, so the stream's
+        // error flag is asked too.
+        const bool written = std::fwrite(csv.constData(), 1, std::size_t(csv.size()), stdout) == std::size_t(csv.size())
+                             && std::fflush(stdout) == 0 && !std::ferror(stdout);
+        if (!written) {
+            std::fprintf(stderr, "earth-tunnel: cannot write the table to standard output\n");
+            return 1;
+        }
+        return 0;
     } catch (const TBadArgument& Error) {
         std::fprintf(stderr, "earth-tunnel: %s\n", Error.what());
         return BadArgument;

@@ -18,17 +18,30 @@ constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 constexpr int SignificantDigits = 6;
 constexpr int MostDecimals = 12;
 
-// Decimals for SignificantDigits of the largest value in the column.
-int DecimalsFor(const std::vector<std::vector<double>>& Rows, std::size_t Column)
+// The decimal exponent of the largest value in the column, 0 for a column
+// without one.
+int TopExponent(const std::vector<std::vector<double>>& Rows, std::size_t Column)
 {
     double top = 0;
     for (const auto& row : Rows)
         if (std::isfinite(row[Column]))
             top = std::max(top, std::abs(row[Column]));
-    if (!(top > 0))
-        return SignificantDigits - 1;
-    const int exponent = int(std::floor(std::log10(top)));
-    return std::clamp(SignificantDigits - 1 - exponent, 0, MostDecimals);
+    return top > 0 ? int(std::floor(std::log10(top))) : 0;
+}
+
+// Decimals for SignificantDigits of a largest value of decimal exponent
+// Exponent; more than MostDecimals go to an exponent form instead.
+int DecimalsFor(int Exponent)
+{
+    return std::max(0, SignificantDigits - 1 - Exponent);
+}
+
+// Value / 10^Exponent, in two steps where one power of ten would leave the
+// doubles' range (the tiniest start heights).
+double Mantissa(double Value, int Exponent)
+{
+    const int first = std::clamp(-Exponent, -300, 300);
+    return Value * std::pow(10.0, first) * std::pow(10.0, -Exponent - first);
 }
 
 // Enough decimals that every multiple of Step shows apart from its neighbours.
@@ -43,10 +56,17 @@ int DecimalsOfStep(double Step)
 void SetDecimals(TLabTable& Table, int FirstColumnAtLeast)
 {
     Table.Decimals.clear();
-    for (std::size_t c = 0; c < std::size_t(Table.Columns.size()); ++c)
-        Table.Decimals.push_back(DecimalsFor(Table.Rows, c));
-    if (!Table.Decimals.empty())
+    Table.Exponents.clear();
+    for (std::size_t c = 0; c < std::size_t(Table.Columns.size()); ++c) {
+        const int exponent = TopExponent(Table.Rows, c);
+        const bool tiny = DecimalsFor(exponent) > MostDecimals;
+        Table.Decimals.push_back(tiny ? SignificantDigits - 1 : DecimalsFor(exponent));
+        Table.Exponents.push_back(tiny ? exponent : 0);
+    }
+    if (!Table.Decimals.empty()) {
         Table.Decimals[0] = std::max(std::min(Table.Decimals[0], 4), FirstColumnAtLeast);
+        Table.Exponents[0] = 0;
+    }
 }
 
 // The models' names in the header, as the pages name them.
@@ -141,6 +161,19 @@ QChar CsvSeparator()
     return tk::DecimalSeparator() == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
 }
 
+namespace {
+
+// Fixed-point, or for a column of tiny values its mantissa and exponent
+// ("1,23457E-300"), as spreadsheets read them.
+QString Field(double Value, int Decimals, int Exponent)
+{
+    if (Exponent == 0)
+        return tk::FloatToStrFixed(Value, Decimals);
+    return tk::FloatToStrFixed(Mantissa(Value, Exponent), Decimals) + QStringLiteral("E") + QString::number(Exponent);
+}
+
+} // namespace
+
 QString CsvText(const TLabTable& Table)
 {
     const QChar separator = CsvSeparator();
@@ -151,7 +184,7 @@ QString CsvText(const TLabTable& Table)
     for (const auto& row : Table.Rows) {
         QStringList fields;
         for (std::size_t c = 0; c < row.size(); ++c)
-            fields << (std::isfinite(row[c]) ? tk::FloatToStrFixed(row[c], Table.Decimals[c]) : QString());
+            fields << (std::isfinite(row[c]) ? Field(row[c], Table.Decimals[c], Table.Exponents[c]) : QString());
         text += fields.join(separator) + QLatin1Char('\n');
     }
     return text;

@@ -25,6 +25,9 @@ struct TLabTable {
     // Decimals of each column, for six significant digits of its largest
     // value (or more, so that the steps of the first column stay apart).
     std::vector<int> Decimals;
+    // 0, or for a column whose values are too small for fixed-point text
+    // the decimal exponent its values are written with ("1,23457E-300").
+    std::vector<int> Exponents;
 };
 
 // The steps a table may take: within them every table has at most a few

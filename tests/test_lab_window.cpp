@@ -12,6 +12,7 @@
 #include "infos/lab_window.h"
 #include "physics/body.h"
 #include "plot/chart.h"
+#include "support/layer_gravity.h"
 #include "support/modal.h"
 #include "support/program.h"
 
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -490,6 +492,61 @@ private slots:
             const std::vector<double> exact = fall ? FallRow(falls, Field(row[0])) : TunnelRow(int(Field(row[0])));
             QVERIFY2(RowEquals(row, exact), qPrintable(row.join(QLatin1Char(' '))));
         }
+    }
+
+    // The uniform planet's columns against the closed form of its swing,
+    // y0 cos(wt), w^2 = G 3/4 pi rho with the stored planet; from the surface
+    // the constant pull's against the free fall, R - g t^2 / 2, with g of the
+    // layer table, until the centre. Down to the tiniest start heights, whose
+    // columns are written with an exponent.
+    void theCommandLineTablesFollowTheClosedForms_data()
+    {
+        QTest::addColumn<double>("heightKm");
+        QTest::newRow("surface") << 6370.0;
+        QTest::newRow("1000 km") << 1000.0;
+        QTest::newRow("1 m") << 1e-3;
+        QTest::newRow("1e-300 km") << 1e-300;
+    }
+    void theCommandLineTablesFollowTheClosedForms()
+    {
+        QFETCH(double, heightKm);
+        QProcess process;
+        process.start(QStringLiteral(EARTH_TUNNEL_BINARY),
+                      {"--table", "fall", "--height", QString::number(heightKm, 'g', 17), "--step", "3"});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        const TCsv csv = ParseCsv(QString::fromUtf8(process.readAllStandardOutput()));
+        QVERIFY(csv.Rows.size() > 20);
+        const double omega = std::sqrt(6.67e-11 * 0.75 * std::numbers::pi * 9785.999999999996);
+        const double g = testing::LayerTableGravity(phys::EarthRadius);
+        const double y0 = heightKm;
+        // Six significant digits of each column's largest value.
+        const auto near = [](double Shown, double Exact, double Top) {
+            return std::abs(Shown - Exact) <= 1e-5 * Top;
+        };
+        for (const QStringList& row : csv.Rows) {
+            const double t = Field(row[0]) * 60;
+            const double phase = omega * t;
+            QVERIFY2(near(Field(row[1]), y0 * std::cos(phase), y0), qPrintable(row.join(' ')));
+            QVERIFY2(near(Field(row[2]), -y0 * omega * std::sin(phase), y0 * omega), qPrintable(row.join(' ')));
+            QVERIFY2(near(Field(row[3]), -omega * omega * y0 * 1000 * std::cos(phase), omega * omega * y0 * 1000),
+                     qPrintable(row.join(' ')));
+            if (heightKm == 6370.0 && t < std::sqrt(2 * phys::EarthRadius / g)) {
+                QVERIFY2(near(Field(row[7]), (phys::EarthRadius - g * t * t / 2) / 1000, 6370), qPrintable(row.join(' ')));
+                QVERIFY2(near(Field(row[8]), -g * t / 1000, 11.15), qPrintable(row.join(' ')));
+            }
+        }
+    }
+
+    // A table that cannot be written is no success.
+    void aTableThatCannotBeWrittenFails()
+    {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(EARTH_TUNNEL_BINARY), {"--table", "chord"});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError().count('\n'), 1);
     }
 
     // Refused, not capped: one line on standard error, exit code 2, no table.
