@@ -16,7 +16,9 @@
 #include "support/modal.h"
 #include "support/program.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -604,14 +606,21 @@ private slots:
             auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
             if (!edit)
                 return;
-            answer.stop();
-            edit->selectAll();
-            QTest::keyClicks(edit, path);
+            if (!answered) {
+                edit->selectAll();
+                QTest::keyClicks(edit, path);
+                answered = true;
+            }
+            // The name's completer may pop up over the edit as it is typed
+            // and take the first Return for itself: then the dialog is
+            // still open at the next turn, and Return is pressed again.
+            if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible())
+                completer->popup()->hide();
             QTest::keyClick(edit, Qt::Key_Return);
-            answered = true;
         });
         answer.start();
         QTest::mouseClick(lab->findChild<QPushButton*>(button), Qt::LeftButton);
+        answer.stop();
         QVERIFY(answered);
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
