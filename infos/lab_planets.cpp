@@ -280,9 +280,7 @@ double TLabPlanets::BallOutline() const
 
 QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
 {
-    const double r = BallRadius() + BallOutline() + 3;
-    const QPointF c = ToPixels(Planet, Ball);
-    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+    return DiscStampRect(ToPixels(Planet, Ball), BallRadius(), BallOutline(), devicePixelRatioF());
 }
 
 namespace {

@@ -164,8 +164,7 @@ QRect TChart::MarkRect(const std::optional<QPointF>& Mark) const
 {
     if (!Mark)
         return {};
-    const double r = fontMetrics().height() * 0.5 + LineWidth();
-    return QRectF(ColumnOf(Mark->x()) - r, RowOf(Mark->y()) - r, 2 * r, 2 * r).toAlignedRect();
+    return DiscStampRect(QPointF(ColumnOf(Mark->x()), RowOf(Mark->y())), MarkRadius(), MarkOutline(), devicePixelRatioF());
 }
 
 void TChart::SetCursorArgument(double Argument)

@@ -39,6 +39,12 @@ QPointF DiscStampPlace(QPointF Centre, double Radius, double Outline, qreal Rati
     return {std::round((Centre.x() - extent / 2) * Ratio) / Ratio, std::round((Centre.y() - extent / 2) * Ratio) / Ratio};
 }
 
+QRect DiscStampRect(QPointF Centre, double Radius, double Outline, qreal Ratio)
+{
+    const double side = SpriteSide(Radius, Outline, Ratio) / Ratio;
+    return QRectF(DiscStampPlace(Centre, Radius, Outline, Ratio), QSizeF(side, side)).toAlignedRect();
+}
+
 void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline)
 {
     QPaintEngine* engine = Painter.paintEngine();
