@@ -62,6 +62,7 @@ TLabPlanets::TLabPlanets(QWidget* Parent)
     setMinimumSize(200, 150);
     // Every pixel comes from the picture: nothing beneath to paint first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FFontHeight = QFontMetricsF(font()).height();
 }
 
 QColor TLabPlanets::UniformColour() { return QColor(196, 160, 110); }
@@ -255,7 +256,7 @@ void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
 
 double TLabPlanets::BallRadius() const
 {
-    return QFontMetricsF(font()).height() * 0.45;
+    return FFontHeight * 0.45;
 }
 
 void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
@@ -275,7 +276,7 @@ QPointF TLabPlanets::BallStamp(int Planet, QPointF Ball) const
 
 double TLabPlanets::BallOutline() const
 {
-    return std::max(1.5, QFontMetricsF(font()).height() / 10);
+    return std::max(1.5, FFontHeight / 10);
 }
 
 QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
@@ -413,6 +414,8 @@ void TLabPlanets::resizeEvent(QResizeEvent* Event)
 void TLabPlanets::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        FFontHeight = QFontMetricsF(font()).height();
     if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange)
         Invalidate();
 }

@@ -100,4 +100,6 @@ private:
     // repaints only where balls moved.
     QPixmap FStatic;
     bool FStaticValid = false;
+    // Kept for the balls: a tick measures them several times.
+    double FFontHeight = 0;
 };

@@ -62,6 +62,7 @@ TChart::TChart(QWidget* Parent)
     setMinimumSize(240, 160);
     // Every pixel comes from the picture: nothing beneath to paint first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FFontHeight = fontMetrics().height();
 }
 
 QColor TChart::Background() { return Qt::white; }
@@ -156,7 +157,7 @@ void TChart::FindMarks()
     }
 }
 
-double TChart::MarkRadius() const { return fontMetrics().height() * 0.4; }
+double TChart::MarkRadius() const { return FFontHeight * 0.4; }
 
 int TChart::MarkOutline() const { return std::max(1, LineWidth() / 2); }
 
@@ -220,7 +221,7 @@ void TChart::ReadoutMoved()
 
 int TChart::LineWidth() const
 {
-    return std::max(2, fontMetrics().height() / 7);
+    return std::max(2, FFontHeight / 7);
 }
 
 TChart::TLayout TChart::LayoutFor(const QSize& Size) const
@@ -290,6 +291,8 @@ void TChart::resizeEvent(QResizeEvent* Event)
 
 void TChart::Relayout()
 {
+    // Kept for the marks: a tick measures them several times.
+    FFontHeight = fontMetrics().height();
     FLayout = LayoutFor(size());
     // As many argument steps as their labels have room for.
     const QFontMetricsF metrics(font());

@@ -145,6 +145,7 @@ private:
     int FArgumentDecimals = 2;
     int FValueDecimals = 2;
     TLayout FLayout;
+    int FFontHeight = 0;
     // Everything but the marks, the cursor and the readout, drawn once per
     // size or change: a tick repaints only where marks moved.
     mutable QPixmap FStatic;
