@@ -21,7 +21,6 @@ TProgram::TProgram()
 {
     FMain = std::make_unique<TForm1>(*this);
     Form1 = FMain.get();
-    SetLabBody(&FMain->GravityY1->Body());
     // Keys reach the main window's actions before the focused control, in
     // this window and in the information window.
     new tk::TShortcutRouter(FMain->ActionList1, FMain.get());
@@ -31,7 +30,7 @@ TProgram::TProgram()
 
 TProgram::~TProgram()
 {
-    SetLabBody(nullptr);
+    FLab.reset();
     FInfo.reset();
     Form2 = nullptr;
     FMain.reset();
@@ -49,7 +48,7 @@ void TProgram::BuildInfoWindow()
 {
     if (FInfo)
         return;
-    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Body(), FMain->screen());
+    FInfo = std::make_unique<TForm2>(FMain->GravityY1->Body(), FMain->screen(), this);
     Form2 = FInfo.get();
     AttachPageNotices(*FInfo, *FMain, FMain->GravityY1->Body());
 }
@@ -70,4 +69,14 @@ QWidget* TProgram::DesktopActiveWindow()
         return window ? window->window() : nullptr;
     }
     return QApplication::activeWindow();
+}
+
+void TProgram::OpenLab(TLabView View)
+{
+    if (!FLab)
+        FLab = std::make_unique<TLabWindow>(FMain->GravityY1->Body());
+    FLab->ShowView(View);
+    FLab->show();
+    FLab->raise();
+    FLab->activateWindow();
 }

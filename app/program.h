@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's two windows, owned by the start-up: the main window, created
+// The program's windows, owned by the start-up: the main window, created
 // with the program, and the information window, built after the main
 // window's first paint (so that it adds nothing to the wait for it) or
-// earlier, when the user opens it first.
+// earlier, when the user opens it first, and the lab window, made when a
+// page's "Крупно" first opens it.
 
 #include "earth/info_window.h"
+#include "infos/lab_window.h"
 
 #include <memory>
 
@@ -19,7 +21,7 @@ class TForm2;
 extern TForm1* Form1;
 extern TForm2* Form2;
 
-class TProgram final : public TInfoWindowLink {
+class TProgram final : public TInfoWindowLink, public TLabLink {
 public:
     // Creates the main window, hidden, with the key routing to its actions.
     TProgram();
@@ -40,7 +42,13 @@ public:
     QWidget& Window() override;
     QWidget* DesktopActiveWindow() override;
 
+    // The lab window, made when first opened; it follows the main
+    // window's body and goes before it.
+    void OpenLab(TLabView View) override;
+    TLabWindow* Lab() const { return FLab.get(); }
+
 private:
     std::unique_ptr<TForm1> FMain;
     std::unique_ptr<TForm2> FInfo;
+    std::unique_ptr<TLabWindow> FLab;
 };

@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     TForm1& form = program.Main();
     form.GravityY1->Body().SetRunning(true);
     const double alone = TickMedian(form);
-    OpenLab(TLabView::Fall);
-    TLabWindow& lab = *LabWindow();
+    program.OpenLab(TLabView::Fall);
+    TLabWindow& lab = *program.Lab();
     lab.resize(1920, 1080);
     QCoreApplication::processEvents();
     lab.repaint();

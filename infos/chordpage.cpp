@@ -68,8 +68,9 @@ tk::TShape* NewMark(QWidget* Page, const char* Name, tk::TShapeType Type, const 
 
 } // namespace
 
-TChordPage::TChordPage(tk::TTabSheet* Page, const phys::TBody& Body)
+TChordPage::TChordPage(tk::TTabSheet* Page, const phys::TBody& Body, TLabLink* Lab)
     : TLivePage(Page, Body, ChordViewBounds, DescriptionInterval)
+    , FLab(Lab)
 {
 }
 
@@ -127,7 +128,7 @@ void TChordPage::Build()
 {
     BuildView();
     BuildAngleEdit();
-    NewLabButton(FPage, TLabView::Chord, QRect(290, 122, 63, 21));
+    NewLabButton(FPage, TLabView::Chord, QRect(290, 122, 63, 21), FLab);
     RichEditChord = NewReadOnlyTextBox(FPage, "RichEditChord", TextBounds);
     // The explanation runs on below the table, longer than the box: unlike
     // the other pages' texts it scrolls, by the mouse as by the caret.

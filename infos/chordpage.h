@@ -16,6 +16,8 @@
 #include "toolkit/fonts.h"
 
 #include <QList>
+
+class TLabLink;
 #include <QString>
 
 #include <memory>
@@ -49,7 +51,8 @@ public:
     static QList<tk::TTextRoom> TextRooms();
 
     // The balls follow Body's model time.
-    TChordPage(tk::TTabSheet* Page, const phys::TBody& Body);
+    // "Крупно" opens the lab through Lab (none: the button is disabled).
+    TChordPage(tk::TTabSheet* Page, const phys::TBody& Body, TLabLink* Lab = nullptr);
     ~TChordPage() override;
 
     // The components, created when the page is first shown.
@@ -94,6 +97,8 @@ protected:
     void Describe() override;
 
 private:
+    TLabLink* FLab = nullptr;
+
     void BuildView();
     void BuildAngleEdit();
     void BuildGraph();

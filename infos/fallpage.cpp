@@ -153,8 +153,9 @@ QList<TTableGravity> AccelerationTable()
     return table;
 }
 
-TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TBody& Body)
+TFallPage::TFallPage(tk::TTabSheet* Page, const phys::TBody& Body, TLabLink* Lab)
     : TLivePage(Page, Body, ViewBounds, StateInterval)
+    , FLab(Lab)
 {
 }
 
@@ -164,7 +165,7 @@ void TFallPage::Build()
 {
     FAccelerationRows = AccelerationTable();
     BuildView();
-    NewLabButton(FPage, TLabView::Fall, QRect(126, 10, 60, 20));
+    NewLabButton(FPage, TLabView::Fall, QRect(126, 10, 60, 20), FLab);
     RichEditFall = NewReadOnlyTextBox(FPage, "RichEditFall", TextBounds);
     // Narrower than the box's default: the table has four columns.
     RichEditFall->setTabStopDistance(FallTabStop);

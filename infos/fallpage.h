@@ -18,6 +18,8 @@
 
 #include <QColor>
 
+class TLabLink;
+
 #include <limits>
 #include <memory>
 
@@ -44,7 +46,8 @@ class TFallPage : public TLivePage {
 public:
     // The page's falls start where Body starts, and its balls follow Body's
     // model time.
-    TFallPage(tk::TTabSheet* Page, const phys::TBody& Body);
+    // "Крупно" opens the lab through Lab (none: the button is disabled).
+    TFallPage(tk::TTabSheet* Page, const phys::TBody& Body, TLabLink* Lab = nullptr);
     ~TFallPage() override;
 
     // A ball's state text changes at most this often (ms of wall time), so
@@ -79,6 +82,8 @@ protected:
     void StartHeightChanged(const phys::TBody& Body) override;
 
 private:
+    TLabLink* FLab = nullptr;
+
     void BuildView();
     void BuildGraphs();
     // Shows the body as it is now: new falls if its start height is new,

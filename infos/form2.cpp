@@ -92,7 +92,7 @@ tk::TRichEdit* NewTablePageBox(QWidget* Page, const char* Name, const QString& T
 
 } // namespace
 
-TForm2::TForm2(const phys::TBody& Body, QScreen* Screen)
+TForm2::TForm2(const phys::TBody& Body, QScreen* Screen, TLabLink* Lab)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
@@ -104,7 +104,7 @@ TForm2::TForm2(const phys::TBody& Body, QScreen* Screen)
     colors.setColor(QPalette::Window, tk::ToQColor(tk::clBtnFace));
     setPalette(colors);
     PlaceOn(Screen);
-    CreateComponents(Body);
+    CreateComponents(Body, Lab);
     tk::Guarded([this] { FormCreate(this); });
 }
 
@@ -127,7 +127,7 @@ void TForm2::PlaceOn(QScreen* Screen)
         move(Screen->geometry().topLeft() + QPoint(236, 27));
 }
 
-void TForm2::CreateComponents(const phys::TBody& Body)
+void TForm2::CreateComponents(const phys::TBody& Body, TLabLink* Lab)
 {
     PageControl1 = new tk::TPageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -135,14 +135,14 @@ void TForm2::CreateComponents(const phys::TBody& Body)
     PageControl1->setAccessibleName(QStringLiteral("Разделы"));
     PageControl1->SetMultiLine(true);
     PageControl1->SetRaggedRight(true);
-    BuildPages(Body);
+    BuildPages(Body, Lab);
     BuildGraphPage();
     BuildTextPages();
     StackGraphPage();
     PageControl1->SetActivePage(TabSheet5);
 }
 
-void TForm2::BuildPages(const phys::TBody& Body)
+void TForm2::BuildPages(const phys::TBody& Body, TLabLink* Lab)
 {
     TabSheet5 = NewPage("TabSheet5", QStringLiteral("О программе"));
     TabSheet1 = NewPage("TabSheet1", QStringLiteral("Плотность - график"));
@@ -154,9 +154,9 @@ void TForm2::BuildPages(const phys::TBody& Body)
     for (tk::TTabSheet* page : {TabSheet5, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet6, TabSheet7})
         PageControl1->AddPage(page);
     // Their controls and curves wait until each is first shown.
-    FallPage = new TFallPage(TabSheet6, Body);
+    FallPage = new TFallPage(TabSheet6, Body, Lab);
     FallPage->setObjectName(QStringLiteral("FallPage"));
-    ChordPage = new TChordPage(TabSheet7, Body);
+    ChordPage = new TChordPage(TabSheet7, Body, Lab);
     ChordPage->setObjectName(QStringLiteral("ChordPage"));
 }
 

@@ -30,13 +30,15 @@ namespace phys {
 class TBody;
 }
 
+class TLabLink;
+
 class TForm2 : public QWidget {
     Q_OBJECT
 
 public:
     // Placed on Screen; the fall page and the chord page follow Body, the
-    // main window's, by observing it.
-    TForm2(const phys::TBody& Body, QScreen* Screen);
+    // main window's, by observing it, and open the lab through Lab.
+    TForm2(const phys::TBody& Body, QScreen* Screen, TLabLink* Lab = nullptr);
 
     tk::TPageControl* PageControl1 = nullptr;
     tk::TTabSheet* TabSheet1 = nullptr;
@@ -72,8 +74,8 @@ public:
     static QList<tk::TTextRoom> TextRooms();
 
 private:
-    void CreateComponents(const phys::TBody& Body);
-    void BuildPages(const phys::TBody& Body);
+    void CreateComponents(const phys::TBody& Body, TLabLink* Lab);
+    void BuildPages(const phys::TBody& Body, TLabLink* Lab);
     void BuildGraphPage();
     void BuildTextPages();
     void StackGraphPage();

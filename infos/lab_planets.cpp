@@ -2,6 +2,7 @@
 #include "infos/lab_planets.h"
 
 #include "physics/earth_layers.h"
+#include "plot/chart.h"
 #include "plot/disc.h"
 
 #include <QFontMetricsF>
@@ -59,6 +60,9 @@ TLabPlanets::TLabPlanets(QWidget* Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(200, 150);
+    // Every pixel comes from the picture: nothing beneath to paint first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FFontHeight = QFontMetricsF(font()).height();
 }
 
 QColor TLabPlanets::UniformColour() { return QColor(196, 160, 110); }
@@ -85,9 +89,14 @@ void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
             QPointF& ball = FPlanets[i].Tunnels[j].Ball;
             if (ball == Balls[i][j])
                 continue;
-            update(BallRect(i, ball));
+            // Most ticks move a ball by less than a pixel: its stamp stays.
+            if (BallStamp(i, ball) == BallStamp(i, Balls[i][j])) {
+                ball = Balls[i][j];
+                continue;
+            }
+            const QRect was = BallRect(i, ball);
             ball = Balls[i][j];
-            update(BallRect(i, ball));
+            UpdateMoved(this, was, BallRect(i, ball));
         }
 }
 
@@ -247,7 +256,7 @@ void TLabPlanets::DrawPanel(QPainter& Painter, int Planet) const
 
 double TLabPlanets::BallRadius() const
 {
-    return QFontMetricsF(font()).height() * 0.45;
+    return FFontHeight * 0.45;
 }
 
 void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
@@ -255,17 +264,24 @@ void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
     Painter.save();
     Painter.setClipRect(PictureRect(Planet));
     Painter.setRenderHint(QPainter::Antialiasing);
-    const double outline = std::max(1.5, QFontMetricsF(font()).height() / 10);
     for (const TLabTunnel& tunnel : FPlanets[Planet].Tunnels)
-        DrawDisc(Painter, ToPixels(Planet, tunnel.Ball), BallRadius(), tunnel.Colour, outline);
+        DrawDisc(Painter, ToPixels(Planet, tunnel.Ball), BallRadius(), tunnel.Colour, BallOutline());
     Painter.restore();
+}
+
+QPointF TLabPlanets::BallStamp(int Planet, QPointF Ball) const
+{
+    return DiscStampPlace(ToPixels(Planet, Ball), BallRadius(), BallOutline(), devicePixelRatioF());
+}
+
+double TLabPlanets::BallOutline() const
+{
+    return std::max(1.5, FFontHeight / 10);
 }
 
 QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
 {
-    const double r = BallRadius() + std::max(1.5, QFontMetricsF(font()).height() / 10) + 3;
-    const QPointF c = ToPixels(Planet, Ball);
-    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+    return DiscStampRect(ToPixels(Planet, Ball), BallRadius(), BallOutline(), devicePixelRatioF());
 }
 
 namespace {
@@ -374,9 +390,11 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
     }
     // Only the parts asked for: a whole-size copy would cost a tick as
     // much as a full repaint.
-    painter.setClipRegion(Event->region());
+    // Each part copied unclipped: under a clip of many parts each copy
+    // costs several.
     for (const QRect& part : Event->region())
         painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    painter.setClipRegion(Event->region());
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawBalls(painter, i);
 }
@@ -396,6 +414,8 @@ void TLabPlanets::resizeEvent(QResizeEvent* Event)
 void TLabPlanets::changeEvent(QEvent* Event)
 {
     QWidget::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange)
+        FFontHeight = QFontMetricsF(font()).height();
     if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange)
         Invalidate();
 }

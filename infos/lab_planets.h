@@ -86,6 +86,9 @@ private:
     void DrawLayerNames(QPainter& Painter, int Planet) const;
     void DrawBalls(QPainter& Painter, int Planet) const;
     double BallRadius() const;
+    double BallOutline() const;
+    // Where the ball's disc is stamped: the same place, the same pixels.
+    QPointF BallStamp(int Planet, QPointF Ball) const;
     QRect BallRect(int Planet, QPointF Ball) const;
     void Invalidate();
 
@@ -97,4 +100,6 @@ private:
     // repaints only where balls moved.
     QPixmap FStatic;
     bool FStaticValid = false;
+    // Kept for the balls: a tick measures them several times.
+    double FFontHeight = 0;
 };

@@ -15,6 +15,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/numbers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -79,9 +80,6 @@ int FiveDigits(double Top)
         return 2;
     return std::clamp(4 - int(std::floor(std::log10(Top))), 0, 10);
 }
-
-TLabWindow* TheLab = nullptr;
-const phys::TBody* TheBody = nullptr;
 
 QString Km(double Metres, double Top)
 {
@@ -595,37 +593,28 @@ void TLabWindow::resizeEvent(QResizeEvent* Event)
     }
 }
 
-void SetLabBody(const phys::TBody* Body)
+TLabWindow* LabWindow()
 {
-    if (Body == TheBody)
-        return;
-    delete TheLab;
-    TheLab = nullptr;
-    TheBody = Body;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* lab = qobject_cast<TLabWindow*>(window))
+            return lab;
+    return nullptr;
 }
 
-void OpenLab(TLabView View)
-{
-    if (!TheBody)
-        return;
-    if (!TheLab)
-        TheLab = new TLabWindow(*TheBody);
-    TheLab->ShowView(View);
-    TheLab->show();
-    TheLab->raise();
-    TheLab->activateWindow();
-}
-
-TLabWindow* LabWindow() { return TheLab; }
-
-QPushButton* NewLabButton(QWidget* Page, TLabView View, const QRect& Bounds)
+QPushButton* NewLabButton(QWidget* Page, TLabView View, const QRect& Bounds, TLabLink* Lab)
 {
     auto* button = new QPushButton(QStringLiteral("Крупно"), Page);
     button->setObjectName(View == TLabView::Fall ? QStringLiteral("ButtonLabFall") : QStringLiteral("ButtonLabChord"));
     button->setAccessibleName(QStringLiteral("Крупно: открыть лабораторию"));
     button->setGeometry(Bounds);
     button->setFocusPolicy(Qt::TabFocus);
-    QObject::connect(button, &QPushButton::clicked, button, [View] { tk::Guarded([View] { OpenLab(View); }); });
+    button->setEnabled(Lab != nullptr);
+    QObject::connect(button, &QPushButton::clicked, button, [View, Lab] {
+        tk::Guarded([View, Lab] {
+            if (Lab)
+                Lab->OpenLab(View);
+        });
+    });
     button->show();
     return button;
 }

@@ -107,12 +107,19 @@ private:
     double FBaseFontSize = 0;
 };
 
-// The program's one lab window: the body it follows is set once the main
-// window has made it, and cleared (closing the window) before it goes.
-void SetLabBody(const phys::TBody* Body);
-// Opens the lab window on View (making it the first time), in front.
-void OpenLab(TLabView View);
-// The lab window, once it has been opened.
+// Opens the program's lab window on a view (making it the first time), in
+// front: given to the live pages by the window's owner.
+class TLabLink {
+public:
+    virtual void OpenLab(TLabView View) = 0;
+
+protected:
+    ~TLabLink() = default;
+};
+
+// The program's lab window among the top-level windows, once it has been
+// opened (for the tests, the benchmark and the tools).
 TLabWindow* LabWindow();
-// The button "Крупно" on a live page, at Bounds, opening the lab on View.
-QPushButton* NewLabButton(QWidget* Page, TLabView View, const QRect& Bounds);
+// The button "Крупно" on a live page, at Bounds, opening the lab on View
+// through Lab; without one (a page shown on its own) it is disabled.
+QPushButton* NewLabButton(QWidget* Page, TLabView View, const QRect& Bounds, TLabLink* Lab);

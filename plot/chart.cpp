@@ -32,6 +32,16 @@ int DecimalsOf(double Step)
 
 } // namespace
 
+void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is)
+{
+    if (Was.intersects(Is)) {
+        Widget->update(Was | Is);
+    } else {
+        Widget->update(Was);
+        Widget->update(Is);
+    }
+}
+
 double NiceStep(double Span, int Ticks)
 {
     if (!(Span > 0) || !std::isfinite(Span))
@@ -50,6 +60,9 @@ TChart::TChart(QWidget* Parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(240, 160);
+    // Every pixel comes from the picture: nothing beneath to paint first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FFontHeight = fontMetrics().height();
 }
 
 QColor TChart::Background() { return Qt::white; }
@@ -88,6 +101,7 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
     FValue.From = FloorTo(low, FValueStep);
     FValue.To = CeilTo(high, FValueStep);
     setAccessibleName(Title);
+    FindMarks();
     Relayout();
     ReadoutMoved();
     update();
@@ -98,6 +112,7 @@ void TChart::SetCurveShown(int Curve, bool Shown)
     if (Curve < 0 || Curve >= FCurves.size() || FCurves[Curve].Shown == Shown)
         return;
     FCurves[Curve].Shown = Shown;
+    FindMarks();
     // The legend may take another row.
     Relayout();
     ReadoutMoved();
@@ -113,35 +128,44 @@ void TChart::SetReadoutDecimals(int Argument, int Value)
 
 void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
 {
-    // Only where the marks were and are now is drawn again.
-    const QList<std::optional<QPointF>> before = NowMarks();
+    // Only where a mark's stamp moved is drawn again: most ticks move none
+    // by a whole pixel.
+    const QList<std::optional<QPointF>> before = FMarks;
     FNow = Arguments;
     FNow.resize(FCurves.size());
-    const QList<std::optional<QPointF>> after = NowMarks();
+    FindMarks();
+    const qreal ratio = devicePixelRatioF();
+    const auto stamp = [this, ratio](const std::optional<QPointF>& Mark) {
+        return Mark ? std::optional<QPointF>(DiscStampPlace(QPointF(ColumnOf(Mark->x()), RowOf(Mark->y())), MarkRadius(),
+                                                            MarkOutline(), ratio))
+                    : std::nullopt;
+    };
+    // A mark moves by a few pixels: one rectangle over where it was and is
+    // keeps the region to be painted simple.
     for (int i = 0; i < FCurves.size(); ++i)
-        if (before[i] != after[i]) {
-            update(MarkRect(before[i]));
-            update(MarkRect(after[i]));
-        }
+        if (stamp(before.value(i)) != stamp(FMarks[i]))
+            UpdateMoved(this, MarkRect(before.value(i)), MarkRect(FMarks[i]));
 }
 
-QList<std::optional<QPointF>> TChart::NowMarks() const
+void TChart::FindMarks()
 {
-    QList<std::optional<QPointF>> marks;
+    FMarks.clear();
     for (int i = 0; i < FCurves.size(); ++i) {
         const std::optional<double> at = i < FNow.size() ? FNow[i] : std::nullopt;
         const double v = at && FCurves[i].Shown ? FCurves[i].Value(*at) : std::numeric_limits<double>::quiet_NaN();
-        marks.append(std::isfinite(v) ? std::optional<QPointF>(QPointF(*at, v)) : std::nullopt);
+        FMarks.append(std::isfinite(v) ? std::optional<QPointF>(QPointF(*at, v)) : std::nullopt);
     }
-    return marks;
 }
+
+double TChart::MarkRadius() const { return FFontHeight * 0.4; }
+
+int TChart::MarkOutline() const { return std::max(1, LineWidth() / 2); }
 
 QRect TChart::MarkRect(const std::optional<QPointF>& Mark) const
 {
     if (!Mark)
         return {};
-    const double r = fontMetrics().height() * 0.5 + LineWidth();
-    return QRectF(ColumnOf(Mark->x()) - r, RowOf(Mark->y()) - r, 2 * r, 2 * r).toAlignedRect();
+    return DiscStampRect(QPointF(ColumnOf(Mark->x()), RowOf(Mark->y())), MarkRadius(), MarkOutline(), devicePixelRatioF());
 }
 
 void TChart::SetCursorArgument(double Argument)
@@ -197,7 +221,7 @@ void TChart::ReadoutMoved()
 
 int TChart::LineWidth() const
 {
-    return std::max(2, fontMetrics().height() / 7);
+    return std::max(2, FFontHeight / 7);
 }
 
 TChart::TLayout TChart::LayoutFor(const QSize& Size) const
@@ -267,6 +291,8 @@ void TChart::resizeEvent(QResizeEvent* Event)
 
 void TChart::Relayout()
 {
+    // Kept for the marks: a tick measures them several times.
+    FFontHeight = fontMetrics().height();
     FLayout = LayoutFor(size());
     // As many argument steps as their labels have room for.
     const QFontMetricsF metrics(font());
@@ -409,7 +435,7 @@ void TChart::DrawCurves(QPainter& Painter, const TLayout& Layout) const
     Painter.restore();
 }
 
-void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout) const
+void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion* Region) const
 {
     const double fh = fontMetrics().height();
     Painter.setRenderHint(QPainter::Antialiasing);
@@ -427,12 +453,11 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout) const
         }
     }
     // The "now" marks: a disc of the curve's colour ringed in black.
-    const QList<std::optional<QPointF>> marks = NowMarks();
-    for (int i = 0; i < marks.size(); ++i) {
-        if (!marks[i])
+    for (int i = 0; i < FMarks.size(); ++i) {
+        if (!FMarks[i] || (Region && !Region->intersects(MarkRect(FMarks[i]))))
             continue;
-        DrawDisc(Painter, QPointF(ColumnOf(marks[i]->x()), RowOf(marks[i]->y())), fh * 0.4, FCurves[i].Colour,
-                 std::max(1, LineWidth() / 2));
+        DrawDisc(Painter, QPointF(ColumnOf(FMarks[i]->x()), RowOf(FMarks[i]->y())), MarkRadius(), FCurves[i].Colour,
+                 MarkOutline());
     }
     // A tick repaints only around the marks: the readout's text is laid
     // out only where it is to be drawn.
@@ -461,10 +486,12 @@ void TChart::paintEvent(QPaintEvent* Event)
     }
     // Only the parts asked for: a whole-size copy would cost a tick as
     // much as a full repaint.
-    painter.setClipRegion(Event->region());
+    // Each part copied unclipped: under a clip of many parts each copy
+    // costs several.
     for (const QRect& part : Event->region())
         painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    DrawDynamic(painter, FLayout);
+    painter.setClipRegion(Event->region());
+    DrawDynamic(painter, FLayout, &Event->region());
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* Event)

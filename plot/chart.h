@@ -43,6 +43,10 @@ struct TChartAxis {
     double To = 1;
 };
 
+// Repaints where a mark was and is: one rectangle over both when they
+// overlap, which keeps the region to paint simple.
+void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is);
+
 // The step of a scale over Span with about Ticks steps: 1, 2 or 5 × 10^n.
 double NiceStep(double Span, int Ticks);
 
@@ -67,7 +71,7 @@ public:
     // that curve's "now" is; none for a curve without one.
     void SetNowMarks(const QList<std::optional<double>>& Arguments);
     // The marks' places, as (argument, value) of their curves.
-    QList<std::optional<QPointF>> NowMarks() const;
+    const QList<std::optional<QPointF>>& NowMarks() const { return FMarks; }
 
     std::optional<double> CursorArgument() const { return FCursor; }
     void SetCursorArgument(double Argument);
@@ -116,8 +120,13 @@ private:
     void DrawStatic(QPainter& Painter, const TLayout& Layout) const;
     void DrawCurves(QPainter& Painter, const TLayout& Layout) const;
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;
-    void DrawDynamic(QPainter& Painter, const TLayout& Layout) const;
+    // Only what meets Region, when there is one.
+    void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion* Region = nullptr) const;
     QRect MarkRect(const std::optional<QPointF>& Mark) const;
+    // The marks' places from their arguments and the curves shown.
+    void FindMarks();
+    double MarkRadius() const;
+    int MarkOutline() const;
     void ReadoutMoved();
     int LineWidth() const;
     QString Number(double Value, int Decimals) const;
@@ -130,11 +139,13 @@ private:
     QList<TChartCurve> FCurves;
     QList<TChartPoints> FPoints;
     QList<std::optional<double>> FNow;
+    QList<std::optional<QPointF>> FMarks;
     std::optional<double> FCursor;
     double FCursorStep = 0;
     int FArgumentDecimals = 2;
     int FValueDecimals = 2;
     TLayout FLayout;
+    int FFontHeight = 0;
     // Everything but the marks, the cursor and the readout, drawn once per
     // size or change: a tick repaints only where marks moved.
     mutable QPixmap FStatic;

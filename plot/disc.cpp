@@ -6,9 +6,15 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+// Sprites remembered by their look: a window's marks and balls need a few
+// colours at a size or two.
+constexpr std::size_t MostSprites = 64;
 
 void DrawShape(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline)
 {
@@ -20,7 +26,24 @@ void DrawShape(QPainter& Painter, QPointF Centre, double Radius, const QColor& F
     Painter.restore();
 }
 
+int SpriteSide(double Radius, double Outline, qreal Ratio)
+{
+    return int(std::ceil(2 * (Radius + Outline) * Ratio)) + 2;
+}
+
 } // namespace
+
+QPointF DiscStampPlace(QPointF Centre, double Radius, double Outline, qreal Ratio)
+{
+    const double extent = SpriteSide(Radius, Outline, Ratio) / Ratio;
+    return {std::round((Centre.x() - extent / 2) * Ratio) / Ratio, std::round((Centre.y() - extent / 2) * Ratio) / Ratio};
+}
+
+QRect DiscStampRect(QPointF Centre, double Radius, double Outline, qreal Ratio)
+{
+    const double side = SpriteSide(Radius, Outline, Ratio) / Ratio;
+    return QRectF(DiscStampPlace(Centre, Radius, Outline, Ratio), QSizeF(side, side)).toAlignedRect();
+}
 
 void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline)
 {
@@ -30,11 +53,27 @@ void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fi
         return;
     }
     const qreal ratio = Painter.device()->devicePixelRatioF();
-    const double half = Radius + Outline;
-    const int side = int(std::ceil(2 * half * ratio)) + 2;
-    const QString key = QStringLiteral("earth-disc-%1-%2-%3-%4").arg(Fill.rgba()).arg(Radius).arg(Outline).arg(ratio);
+    const int side = SpriteSide(Radius, Outline, ratio);
+    const QPointF place = DiscStampPlace(Centre, Radius, Outline, ratio);
+    // A tick repaints small parts: most marks lie outside them.
+    if (Painter.hasClipping() && !Painter.clipBoundingRect().intersects(QRectF(place, QSizeF(side, side) / ratio)))
+        return;
+    // The sprites' keys found by their numbers: a text key made for each
+    // stamp cost more than the stamp.
+    struct TSprite {
+        QRgb Fill;
+        double Radius;
+        double Outline;
+        qreal Ratio;
+        QPixmapCache::Key Key;
+    };
+    static std::vector<TSprite> sprites;
+    const auto same = [&](const TSprite& S) {
+        return S.Fill == Fill.rgba() && S.Radius == Radius && S.Outline == Outline && S.Ratio == ratio;
+    };
+    auto known = std::find_if(sprites.begin(), sprites.end(), same);
     QPixmap sprite;
-    if (!QPixmapCache::find(key, &sprite)) {
+    if (known == sprites.end() || !QPixmapCache::find(known->Key, &sprite)) {
         sprite = QPixmap(side, side);
         sprite.fill(Qt::transparent);
         QPainter painter(&sprite);
@@ -42,10 +81,15 @@ void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fi
         DrawShape(painter, QPointF(side / ratio / 2, side / ratio / 2), Radius, Fill, Outline);
         painter.end();
         sprite.setDevicePixelRatio(ratio);
-        QPixmapCache::insert(key, sprite);
+        const QPixmapCache::Key key = QPixmapCache::insert(sprite);
+        if (known != sprites.end()) {
+            known->Key = key;
+        } else {
+            // Beyond its bound the oldest look goes first.
+            if (sprites.size() >= MostSprites)
+                sprites.erase(sprites.begin());
+            sprites.push_back({Fill.rgba(), Radius, Outline, ratio, key});
+        }
     }
-    const double extent = side / ratio;
-    Painter.drawPixmap(QPointF(std::round((Centre.x() - extent / 2) * ratio) / ratio,
-                               std::round((Centre.y() - extent / 2) * ratio) / ratio),
-                       sprite);
+    Painter.drawPixmap(place, sprite);
 }

@@ -7,7 +7,14 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRect>
 
 class QPainter;
 
 void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline);
+
+// Where DrawDisc stamps that disc on a raster of Ratio device pixels to a
+// pixel: a mark whose stamp stays in place needs no repaint.
+QPointF DiscStampPlace(QPointF Centre, double Radius, double Outline, qreal Ratio);
+// The pixels that stamp covers, all that a moved disc needs repainted.
+QRect DiscStampRect(QPointF Centre, double Radius, double Outline, qreal Ratio);

@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QSvgRenderer>
@@ -358,6 +359,46 @@ private slots:
         QCOMPARE(lab->PlanetsFall->Planets()[1].Tunnels[0].Ball.y(), layered.Y);
         f->GravityY1->Body().SetRunning(false);
         QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Пауза"));
+    }
+
+    // A tick repaints only where marks and balls moved: after many ticks
+    // what the window shows is what a whole redraw draws.
+    void ticksLeaveTheWholeRedrawsPixels_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("fall") << int(TLabView::Fall);
+        QTest::newRow("tunnels") << int(TLabView::Chord);
+    }
+
+    void ticksLeaveTheWholeRedrawsPixels()
+    {
+        QFETCH(int, view);
+        TLabWindow* lab = Open(TLabView(view));
+        QVERIFY(lab);
+        lab->resize(1280, 800);
+        QCoreApplication::processEvents();
+        lab->repaint();
+        f->GravityY1->Body().SetRunning(true);
+        for (int i = 0; i < 40; ++i) {
+            testing::Tick(1);
+            QCoreApplication::processEvents();
+        }
+        f->GravityY1->Body().SetRunning(false);
+        QCoreApplication::processEvents();
+        // What the window's buffer holds, against each part drawn anew.
+        const QImage shown = lab->screen()->grabWindow(lab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        QWidget* parts[] = {lab->PlanetsFall, lab->ChartY, lab->ChartV, lab->ChartA, lab->ChartG,
+                            lab->PlanetsChord, lab->ChartTime, lab->ChartDepth};
+        int compared = 0;
+        for (QWidget* part : parts) {
+            if (!part->isVisible())
+                continue;
+            const QRect at(part->mapTo(lab, QPoint(0, 0)), part->size());
+            const QImage drawn = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown.copy(at) == drawn, qPrintable(part->objectName()));
+            ++compared;
+        }
+        QCOMPARE(compared, view == int(TLabView::Fall) ? 5 : 3);
     }
 
     // Closed, the window waits; opened again, it shows the body as it is.
