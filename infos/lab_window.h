@@ -10,6 +10,7 @@
 // as PNG or SVG.
 
 #include "physics/body.h"
+#include "toolkit/spoken_state.h"
 
 #include <QWidget>
 
@@ -28,7 +29,7 @@ struct TChordTunnels;
 
 enum class TLabView { Fall, Chord };
 
-class TLabWindow : public QWidget, private phys::TBodyObserver {
+class TLabWindow : public QWidget, public tk::TSpokenState, private phys::TBodyObserver {
     Q_OBJECT
 
 public:
@@ -62,8 +63,9 @@ public:
     int Angle() const;
     void SetAngle(int Degrees);
 
-    // Each ball's state, said by its planet's name, for a screen reader.
-    QString SpokenState() const;
+    // Each ball's state, said by its planet's name, for a screen reader
+    // (F2 adds it to the main window's words).
+    QString SpokenState() const override;
 
     // The shown view's table as CSV, its picture as PNG or SVG (by the
     // file's suffix); false when the file cannot be written.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,28 @@ double CeilTo(double Value, double Step) { return std::ceil(Value / Step - 1e-9)
 int DecimalsOf(double Step)
 {
     return std::max(0, -int(std::floor(std::log10(Step) + 1e-9)));
+}
+
+// Decimals past which a number is written with its exponent.
+constexpr int MostFixedDecimals = 9;
+
+// More lines than any scale of 1, 2 or 5 steps asks for: a step that the
+// doubles cannot add to its start any more draws no more than these.
+constexpr int MostGridLines = 100;
+
+// The multiples of Step from From to To, each computed from the first, so
+// that the count is bounded whatever the step's size against the start.
+std::vector<double> GridLines(double From, double To, double Step)
+{
+    std::vector<double> lines;
+    const double first = CeilTo(From, Step);
+    for (int i = 0; i < MostGridLines; ++i) {
+        const double line = first + i * Step;
+        if (!(line <= To + Step * 1e-6))
+            break;
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -48,6 +71,10 @@ double NiceStep(double Span, int Ticks)
         return 1;
     const double raw = Span / std::max(Ticks, 1);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    // Below the normal doubles the power of ten is not to be had (it is 0
+    // for spans under about 1e-322): a scale of whole units instead.
+    if (!std::isnormal(power))
+        return 1;
     for (const double factor : {1.0, 2.0, 5.0})
         if (factor * power >= raw * (1 - 1e-9))
             return factor * power;
@@ -100,6 +127,12 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
     FValue = Value;
     FValue.From = FloorTo(low, FValueStep);
     FValue.To = CeilTo(high, FValueStep);
+    // The rounding forgives a billionth of a step, which for values far
+    // smaller than the step is all of them: the axis still holds them.
+    if (FValue.From > low)
+        FValue.From -= FValueStep;
+    if (FValue.To < high)
+        FValue.To += FValueStep;
     setAccessibleName(Title);
     FindMarks();
     Relayout();
@@ -183,7 +216,10 @@ void TChart::SetCursorArgument(double Argument)
 
 QString TChart::Number(double Value, int Decimals) const
 {
-    return tk::FloatToStrFixed(Value, Decimals).replace(QLatin1Char('-'), QChar(0x2212));
+    // Values from the tiniest start heights would want hundreds of
+    // decimals: past a few, the general form with its exponent ("5E-301").
+    const QString text = Decimals > MostFixedDecimals ? tk::FloatToStr(Value) : tk::FloatToStrFixed(Value, Decimals);
+    return QString(text).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 QString TChart::Readout() const
@@ -251,7 +287,7 @@ TChart::TLayout TChart::LayoutFor(const QSize& Size) const
     layout.LegendRows = rows;
     layout.LegendBox = QRectF(0, layout.TitleBox.bottom(), w, rows * fh * 1.2);
     double labelWidth = 0;
-    for (double v = FValue.From; v <= FValue.To + FValueStep * 1e-6; v += FValueStep)
+    for (const double v : GridLines(FValue.From, FValue.To, FValueStep))
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(Number(v, DecimalsOf(FValueStep))));
     const double readoutHeight = 3 * fh * 1.1 + fh * 0.3;
     layout.ReadoutBox = QRectF(fh * 0.3, h - readoutHeight, w - fh * 0.6, readoutHeight);
@@ -327,17 +363,17 @@ void TChart::DrawStatic(QPainter& Painter, const TLayout& Layout) const
     const QRectF& plot = Layout.Plot;
     // The grid, then the scales' labels outside the plot.
     Painter.setPen(QPen(GridColour(), 1));
-    for (double x = CeilTo(FArgument.From, FArgumentStep); x <= FArgument.To + FArgumentStep * 1e-6; x += FArgumentStep)
+    for (const double x : GridLines(FArgument.From, FArgument.To, FArgumentStep))
         Painter.drawLine(QPointF(ColumnOf(x), plot.top()), QPointF(ColumnOf(x), plot.bottom()));
-    for (double v = FValue.From; v <= FValue.To + FValueStep * 1e-6; v += FValueStep)
+    for (const double v : GridLines(FValue.From, FValue.To, FValueStep))
         Painter.drawLine(QPointF(plot.left(), RowOf(v)), QPointF(plot.right(), RowOf(v)));
     Painter.setPen(Qt::black);
     const int argumentDecimals = DecimalsOf(FArgumentStep);
-    for (double x = CeilTo(FArgument.From, FArgumentStep); x <= FArgument.To + FArgumentStep * 1e-6; x += FArgumentStep)
+    for (const double x : GridLines(FArgument.From, FArgument.To, FArgumentStep))
         Painter.drawText(QRectF(ColumnOf(x) - fh * 3, plot.bottom() + fh * 0.15, fh * 6, fh), Qt::AlignHCenter | Qt::AlignTop,
                          Number(std::abs(x) < FArgumentStep * 1e-6 ? 0 : x, argumentDecimals));
     const int valueDecimals = DecimalsOf(FValueStep);
-    for (double v = FValue.From; v <= FValue.To + FValueStep * 1e-6; v += FValueStep)
+    for (const double v : GridLines(FValue.From, FValue.To, FValueStep))
         Painter.drawText(QRectF(0, RowOf(v) - fh / 2, plot.left() - fh * 0.3, fh), Qt::AlignRight | Qt::AlignVCenter,
                          Number(std::abs(v) < FValueStep * 1e-6 ? 0 : v, valueDecimals));
     Painter.drawText(QRectF(plot.left(), plot.bottom() + fh * 1.15, plot.width(), fh * 1.1), Qt::AlignCenter,

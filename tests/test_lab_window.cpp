@@ -15,6 +15,8 @@
 #include "support/layer_gravity.h"
 #include "support/modal.h"
 #include "support/program.h"
+#include "toolkit/announcement.h"
+#include "toolkit/spoken_state.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -399,6 +401,45 @@ private slots:
             ++compared;
         }
         QCOMPARE(compared, view == int(TLabView::Fall) ? 5 : 3);
+    }
+
+    // F2 in the lab says the main window's words, then each of its balls.
+    void theStateKeySaysTheLabsBalls()
+    {
+        TLabWindow* lab = Open(TLabView::Fall);
+        QVERIFY(lab);
+        QTest::keyClick(lab, Qt::Key_F2);
+        auto* announcement = lab->findChild<tk::TAnnouncement*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(announcement);
+        const QString said = announcement->accessibleName();
+        QVERIFY2(said.startsWith(tk::SpokenStateOf(f)), qPrintable(said));
+        QVERIFY2(said.contains(lab->SpokenState()) && !lab->SpokenState().isEmpty(), qPrintable(said));
+    }
+
+    // The smallest start heights the main window takes, typed as a user
+    // types them: the lab shows both views and goes on moving.
+    void theTiniestStartHeightsAreShown_data()
+    {
+        QTest::addColumn<QString>("height");
+        QTest::newRow("1e-320 km") << QStringLiteral("1e-320");
+        QTest::newRow("1e-300 km") << QStringLiteral("1e-300");
+        QTest::newRow("1 mm") << QStringLiteral("0.000001");
+    }
+    void theTiniestStartHeightsAreShown()
+    {
+        QFETCH(QString, height);
+        testing::Commit(f->EHeight, testing::Local(height));
+        QVERIFY(f->GravityY1->Body().StartHeight() > 0);
+        for (const TLabView view : {TLabView::Fall, TLabView::Chord}) {
+            TLabWindow* lab = Open(view);
+            QVERIFY(lab);
+            SetModelTime(600);
+            QVERIFY(!lab->grab().isNull());
+            for (const TChart* chart : lab->findChildren<TChart*>())
+                for (const QWidget* mark : chart->findChildren<QWidget*>())
+                    QVERIFY(std::isfinite(mark->y()));
+        }
+        QVERIFY(testing::NoModalOpen());
     }
 
     // Closed, the window waits; opened again, it shows the body as it is.
