@@ -23,13 +23,18 @@ struct TBadArgument : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A number with a point or a comma, nothing else: no "nan", no "inf".
+// A number with a point, or with a comma where the locale writes one,
+// nothing else: no "nan", no "inf". Elsewhere a comma would be a thousands
+// separator ("6,370"), which must not quietly read as 6.37.
 double NumberOf(const QString& Option, const QString& Text)
 {
     QString plain = Text.trimmed();
-    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (QLocale::system().decimalPoint() == QStringLiteral(","))
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
+    const double value = c.toDouble(plain, &ok);
     if (!ok || !std::isfinite(value))
         throw TBadArgument((Option + QStringLiteral(": not a number: '") + Text + QLatin1Char('\'')).toStdString());
     return value;

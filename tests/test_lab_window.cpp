@@ -647,6 +647,9 @@ private slots:
         QTest::newRow("no value") << QStringList{"--table", "fall", "--step"};
         QTest::newRow("height for tunnels") << QStringList{"--table", "chord", "--height", "10"};
         QTest::newRow("twice") << QStringList{"--table", "fall", "--step", "1", "--step", "2"};
+        // Where the decimal mark is a point, a comma is no decimal mark.
+        if (QLocale::system().decimalPoint() != QStringLiteral(","))
+            QTest::newRow("a comma, not the locale's mark") << QStringList{"--table", "fall", "--height", "6,370"};
     }
 
     void aBadArgumentIsRefused()
