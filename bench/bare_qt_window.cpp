@@ -15,6 +15,7 @@
 #include "bench/clock.h"
 #include "bench/first_paint.h"
 #include "bench/stats.h"
+#include "bench/wait_for_paint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -136,30 +137,12 @@ void UseTheProgramsFont()
         QApplication::setFont(QFont(families.first(), 8));
 }
 
-void WaitForPaint(QWidget& Window)
-{
-    struct PaintSeen : QObject {
-        bool Seen = false;
-        bool eventFilter(QObject*, QEvent* Event) override
-        {
-            Seen = Seen || Event->type() == QEvent::Paint;
-            return false;
-        }
-    } watcher;
-    Window.installEventFilter(&watcher);
-    Window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!watcher.Seen && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Window.removeEventFilter(&watcher);
-}
 
 int ServeTicks()
 {
     UseTheProgramsFont();
     TickWindow ticking;
-    WaitForPaint(ticking.Window());
+    bench::ShowAndWaitForPaint(ticking.Window());
     QCoreApplication::processEvents();
     std::string line;
     while (std::getline(std::cin, line)) {

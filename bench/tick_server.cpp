@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "bench/clock.h"
 #include "bench/stats.h"
+#include "bench/wait_for_paint.h"
 #include "bench/worker.h"
 #include "earth/form1.h"
 #include "infos/chordpage.h"
@@ -26,25 +27,6 @@ namespace bench {
 
 namespace {
 
-void WaitForPaint(QWidget& Window)
-{
-    struct PaintSeen : QObject {
-        bool Seen = false;
-        bool eventFilter(QObject*, QEvent* Event) override
-        {
-            Seen = Seen || Event->type() == QEvent::Paint;
-            return false;
-        }
-    } watcher;
-    Window.installEventFilter(&watcher);
-    Window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!watcher.Seen && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Window.removeEventFilter(&watcher);
-    QCoreApplication::processEvents();
-}
 
 // The preset's speed, running, and no real tick to slip in: the ticks are
 // called here and nowhere else.
@@ -59,8 +41,10 @@ void Run(TForm1& Form, const QString& Key)
 void ShowInfoPage(tk::TTabSheet* Page)
 {
     Form2->PageControl1->SetActivePage(Page);
-    if (!Form2->isVisible())
-        WaitForPaint(*Form2);
+    if (!Form2->isVisible()) {
+        ShowAndWaitForPaint(*Form2);
+        QCoreApplication::processEvents();
+    }
     QCoreApplication::processEvents();
 }
 
@@ -167,7 +151,8 @@ int ServeTicks(int argc, char* argv[])
     SetUpApplication();
     TProgram program;
     program.Show();
-    WaitForPaint(program.Main());
+    ShowAndWaitForPaint(program.Main());
+    QCoreApplication::processEvents();
     program.BuildInfoWindow();
     std::string line;
     while (std::getline(std::cin, line))

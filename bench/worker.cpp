@@ -9,6 +9,7 @@
 #include "bench/repaint_area.h"
 #include "bench/results.h"
 #include "bench/tick_cost.h"
+#include "bench/wait_for_paint.h"
 #include "earth/form1.h"
 #include "earth/run_speed.h"
 #include "infos/form2.h"
@@ -27,25 +28,6 @@ namespace {
 // Repaint-area ticks: the event filter costs time, so fewer than the timed ones.
 constexpr int RepaintTicks = 3000;
 
-// Runs the event loop until the window has been painted once.
-void ShowAndWaitForPaint(QWidget& Window)
-{
-    struct PaintSeen : QObject {
-        bool Seen = false;
-        bool eventFilter(QObject*, QEvent* Event) override
-        {
-            Seen = Seen || Event->type() == QEvent::Paint;
-            return false;
-        }
-    } watcher;
-    Window.installEventFilter(&watcher);
-    Window.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!watcher.Seen && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Window.removeEventFilter(&watcher);
-}
 
 // The normal preset's ticks with the information window open on the fall
 // page, which follows every tick; the window is hidden again afterwards.
