@@ -2,6 +2,7 @@
 #include "physics/body.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace phys {
 
@@ -57,11 +58,23 @@ void TBody::Unsubscribe(TBodyObserver& Observer) const
 void TBody::Tell(TNotice Notice) const
 {
     // A copy, since an observer may subscribe or unsubscribe while told; one
-    // unsubscribed meanwhile is not told.
+    // unsubscribed meanwhile is not told. An observer that raises keeps
+    // none of the others from hearing the change; the first fault is raised
+    // again once all have heard.
     const std::vector<TBodyObserver*> observers = FObservers;
-    for (TBodyObserver* observer : observers)
-        if (std::find(FObservers.begin(), FObservers.end(), observer) != FObservers.end())
+    std::exception_ptr fault;
+    for (TBodyObserver* observer : observers) {
+        if (std::find(FObservers.begin(), FObservers.end(), observer) == FObservers.end())
+            continue;
+        try {
             (observer->*Notice)(*this);
+        } catch (...) {
+            if (!fault)
+                fault = std::current_exception();
+        }
+    }
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 } // namespace phys

@@ -15,7 +15,8 @@ namespace phys {
 class TBody;
 
 // What a view of the body hears. Each call comes after the change, with the
-// body as it is now; a change that alters nothing is not told.
+// body as it is now; a change that alters nothing is not told. A view that
+// raises does so to whoever changed the body, after every view has heard.
 class TBodyObserver {
 public:
     // The swing's size changed (the speed at the centre, the planet), so the

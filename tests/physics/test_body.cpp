@@ -6,6 +6,7 @@
 #include "stored_swing.h"
 
 #include <QtTest>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ private slots:
     void eachChangeToldOnceAfterItHappened();
     void nothingToldWhenNothingChanged();
     void observersComeAndGoWhileTold();
+    void aFailingObserverSilencesNoOther();
 };
 
 void TestBody::eachChangeToldOnceAfterItHappened()
@@ -107,6 +109,22 @@ void TestBody::observersComeAndGoWhileTold()
     body.SetRunning(false);
     QCOMPARE(first.Coming.Heard, std::vector<std::string> {"paused"});
     QVERIFY(second.Heard.empty());
+}
+
+// A view that cannot show the change raises to whoever made it; the views
+// after it hear of it all the same.
+void TestBody::aFailingObserverSilencesNoOther()
+{
+    phys::TBody body;
+    struct TFailing : phys::TBodyObserver {
+        void RunningChanged(const phys::TBody& /*Body*/) override { throw std::range_error("cannot show it"); }
+    } failing;
+    TLog after;
+    body.Subscribe(failing);
+    body.Subscribe(after);
+    QVERIFY_THROWS_EXCEPTION(std::range_error, body.SetRunning(true));
+    QVERIFY(body.Running());
+    QCOMPARE(after.Heard, std::vector<std::string> {"running"});
 }
 
 QTEST_APPLESS_MAIN(TestBody)
