@@ -18,9 +18,7 @@
 #include "toolkit/announcement.h"
 #include "toolkit/spoken_state.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -692,15 +690,13 @@ private slots:
             if (!edit)
                 return;
             if (!answered) {
-                edit->selectAll();
-                QTest::keyClicks(edit, path);
+                // Put in whole rather than typed: as each key is typed the
+                // dialog completes the name and goes to folders (a first "/"
+                // goes to the root), later or sooner as the folder's listing
+                // comes, which under the sanitizers changed the name typed.
+                edit->setText(path);
                 answered = true;
             }
-            // The name's completer may pop up over the edit as it is typed
-            // and take the first Return for itself: then the dialog is
-            // still open at the next turn, and Return is pressed again.
-            if (QCompleter* completer = edit->completer(); completer && completer->popup()->isVisible())
-                completer->popup()->hide();
             QTest::keyClick(edit, Qt::Key_Return);
         });
         answer.start();
