@@ -246,6 +246,8 @@ void TLabWindow::StartHeightChanged(const phys::TBody&)
 {
     if (isVisible())
         tk::Guarded([this] { ShowFalls(); });
+    else
+        FFallsStale = true;
 }
 
 void TLabWindow::RunningChanged(const phys::TBody&)
@@ -267,7 +269,7 @@ void TLabWindow::TimeChanged(const phys::TBody&)
 
 void TLabWindow::Follow()
 {
-    if (FFalls->StartHeight != FBody.StartHeight())
+    if (FFallsStale)
         ShowFalls();
     MoveFall();
     if (FTunnels)
@@ -286,6 +288,7 @@ void TLabWindow::showEvent(QShowEvent* Event)
 void TLabWindow::ShowFalls()
 {
     FFalls = std::make_unique<TFallPair>(FBody.StartHeight());
+    FFallsStale = false;
     const TFallPair& falls = *FFalls;
     const bool constant = falls.Constant.has_value();
     CheckConstant->setEnabled(constant);

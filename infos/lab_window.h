@@ -102,6 +102,9 @@ private:
 
     const phys::TBody& FBody;
     std::unique_ptr<TFallPair> FFalls;
+    // A new start height came while the window was closed: the falls are
+    // made anew when it is shown.
+    bool FFallsStale = false;
     std::unique_ptr<TChordTunnels> FTunnels;
     // The tunnels' numbers at every whole degree 0..180 (0 the smallest
     // angle), in ChordRow's columns: the graphs' curves.
