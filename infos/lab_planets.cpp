@@ -378,37 +378,25 @@ void TLabPlanets::Render(QPainter& Painter) const
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    if (!FStaticValid || FStatic.size() != size() * ratio) {
-        FStatic = QPixmap(size() * ratio);
-        FStatic.setDevicePixelRatio(ratio);
-        QPainter cache(&FStatic);
-        cache.fillRect(rect(), palette().window());
+    FStatic.Paint(painter, *this, Event->region(), [this](QPainter& Picture) {
+        Picture.fillRect(rect(), palette().window());
         for (int i = 0; i < FPlanets.size(); ++i)
-            DrawPanel(cache, i);
-        FStaticValid = true;
-    }
-    // Only the parts asked for: a whole-size copy would cost a tick as
-    // much as a full repaint.
-    // Each part copied unclipped: under a clip of many parts each copy
-    // costs several.
-    for (const QRect& part : Event->region())
-        painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    painter.setClipRegion(Event->region());
+            DrawPanel(Picture, i);
+    });
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawBalls(painter, i);
 }
 
 void TLabPlanets::Invalidate()
 {
-    FStaticValid = false;
+    FStatic.Invalidate();
     update();
 }
 
 void TLabPlanets::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
-    FStaticValid = false;
+    FStatic.Invalidate();
 }
 
 void TLabPlanets::changeEvent(QEvent* Event)

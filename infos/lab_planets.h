@@ -6,9 +6,10 @@
 // The view zooms (wheel, + and −) onto the tunnels; its default shows a
 // short tunnel large, the whole planet for a long one.
 
+#include "plot/static_layer.h"
+
 #include <QColor>
 #include <QList>
-#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -98,8 +99,7 @@ private:
     int FZoomSteps = 0;
     // The planets and tunnels, drawn once per size, zoom or change: a tick
     // repaints only where balls moved.
-    QPixmap FStatic;
-    bool FStaticValid = false;
+    TStaticLayer FStatic;
     // Kept for the balls: a tick measures them several times.
     double FFontHeight = 0;
 };

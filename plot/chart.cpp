@@ -336,7 +336,7 @@ void TChart::Relayout()
                                        metrics.horizontalAdvance(Number(FArgument.From, 0)));
     FArgumentStep = NiceStep(FArgument.To - FArgument.From,
                              std::clamp(int(FLayout.Plot.width() / (labelWidth + metrics.height() * 2)), 2, 12));
-    FStaticValid = false;
+    FStatic.Invalidate();
 }
 
 void TChart::changeEvent(QEvent* Event)
@@ -512,21 +512,7 @@ void TChart::Render(QPainter& Painter) const
 void TChart::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    if (!FStaticValid || FStatic.size() != size() * ratio) {
-        FStatic = QPixmap(size() * ratio);
-        FStatic.setDevicePixelRatio(ratio);
-        QPainter cache(&FStatic);
-        DrawStatic(cache, FLayout);
-        FStaticValid = true;
-    }
-    // Only the parts asked for: a whole-size copy would cost a tick as
-    // much as a full repaint.
-    // Each part copied unclipped: under a clip of many parts each copy
-    // costs several.
-    for (const QRect& part : Event->region())
-        painter.drawPixmap(part, FStatic, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    painter.setClipRegion(Event->region());
+    FStatic.Paint(painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); });
     DrawDynamic(painter, FLayout, &Event->region());
 }
 

@@ -8,9 +8,10 @@
 // the plot gives every shown curve's value there. The readout is the
 // graph's accessible description, so a screen reader hears it.
 
+#include "plot/static_layer.h"
+
 #include <QColor>
 #include <QList>
-#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -148,6 +149,5 @@ private:
     int FFontHeight = 0;
     // Everything but the marks, the cursor and the readout, drawn once per
     // size or change: a tick repaints only where marks moved.
-    mutable QPixmap FStatic;
-    mutable bool FStaticValid = false;
+    TStaticLayer FStatic;
 };

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/static_layer.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+void TStaticLayer::Paint(QPainter& Painter, const QWidget& Widget, const QRegion& Region,
+                         const std::function<void(QPainter&)>& Draw)
+{
+    const qreal ratio = Widget.devicePixelRatioF();
+    if (!FValid || FPicture.size() != Widget.size() * ratio) {
+        FPicture = QPixmap(Widget.size() * ratio);
+        FPicture.setDevicePixelRatio(ratio);
+        QPainter picture(&FPicture);
+        Draw(picture);
+        FValid = true;
+    }
+    // Only the parts asked for: a whole-size copy would cost a tick as much
+    // as a full repaint.
+    for (const QRect& part : Region)
+        Painter.drawPixmap(part, FPicture, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    Painter.setClipRegion(Region);
+}
