@@ -44,6 +44,26 @@ class TestX11WmBoxes : public testing::ProgramTest {
         }) << "Земля - колебания тела в гавитационном поле";
     }
 
+    // Opens the box by Open and runs Answer with it once it is up and the
+    // window manager has made it active; true when Open could type and the
+    // box was answered and is gone.
+    static bool AnswerActiveBox(const TOpen& Open, TForm1* Form, const std::function<void(QMessageBox*)>& Answer)
+    {
+        bool answered = false;
+        QTimer watcher;
+        watcher.setInterval(20);
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow() || answered)
+                return;
+            answered = true;
+            watcher.stop();
+            Answer(box);
+        });
+        watcher.start();
+        return Open(Form) && QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000);
+    }
+
 private slots:
     void aClickOnTheMainWindowLeavesTheBoxOnTop_data() { Boxes(); }
     void theWholeCaptionFitsTheTitleBar_data() { Boxes(); }
@@ -58,15 +78,7 @@ private slots:
         QFETCH(QString, caption);
         QRect frame;
         QRect inside;
-        bool answered = false;
-        QTimer watcher;
-        watcher.setInterval(20);
-        connect(&watcher, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow() || answered)
-                return;
-            answered = true;
-            watcher.stop();
+        QVERIFY(AnswerActiveBox(open, f, [&](QMessageBox* box) {
             // The frame's extents come from the window manager a moment
             // after the box is mapped.
             if (QTest::qWaitFor([box] { return box->frameGeometry() != box->geometry(); }, 2000))
@@ -77,10 +89,7 @@ private slots:
                     .save(shots + QStringLiteral("/x11-box-%1.png").arg(QTest::currentDataTag()));
             inside = box->geometry();
             testing::XKey(QStringLiteral("Escape"));
-        });
-        watcher.start();
-        QVERIFY(open(f));
-        QVERIFY(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000));
+        }));
         const int titleHeight = inside.top() - frame.top();
         QVERIFY2(titleHeight > 0, "the window manager has framed the box");
         QFont font(QStringLiteral("sans"), 8);
@@ -97,15 +106,7 @@ private slots:
         bool onTopAfterTheClick = false;
         bool activeAfterTheClick = false;
         bool belongsToTheMainWindow = false;
-        bool answered = false;
-        QTimer watcher;
-        watcher.setInterval(20);
-        connect(&watcher, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow() || answered)
-                return;
-            answered = true;
-            watcher.stop();
+        QVERIFY(AnswerActiveBox(open, f, [&](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), caption);
             belongsToTheMainWindow = box->windowHandle()->transientParent() == f->windowHandle();
             testing::XClick(f->Label10);
@@ -114,10 +115,7 @@ private slots:
             onTopAfterTheClick = !stack.isEmpty() && stack.last() == box->winId();
             activeAfterTheClick = box->isActiveWindow();
             testing::XKey(QStringLiteral("Escape"));
-        });
-        watcher.start();
-        QVERIFY(open(f));
-        QVERIFY(QTest::qWaitFor([&] { return answered && !QApplication::activeModalWidget(); }, 10000));
+        }));
         QVERIFY2(onTopAfterTheClick, "the box stays above the main window");
         QVERIFY2(activeAfterTheClick, "the box keeps the keyboard");
         QVERIFY(belongsToTheMainWindow);
