@@ -49,9 +49,11 @@ TCentralPull TCentralPull::Layered(const TGravityField& Field)
 {
     TCentralPull pull(TKind::Layered, Field.Radius(), 0.0);
     pull.FField.emplace(Field);
-    for (const TShell& shell : Field.Shells())
+    for (const TShell& shell : Field.Shells()) {
         if (shell.Inner > 0)
             pull.FKinks.push_back(shell.Inner);
+        pull.FShellWork.push_back(ShellMean(shell, Field.G(), shell.Inner, shell.Outer) * (shell.Outer - shell.Inner));
+    }
     return pull;
 }
 
@@ -105,7 +107,10 @@ double TCentralPull::LayeredMean(double Inner, double Width) const
     for (std::size_t shell = first; shell <= last; ++shell) {
         const double a = std::max(Inner, shells[shell].Inner);
         const double b = std::min(outer, shells[shell].Outer);
-        if (b > a)
+        // A shell crossed whole: its work, the same product computed once.
+        if (a == shells[shell].Inner && b == shells[shell].Outer)
+            work += FShellWork[shell];
+        else if (b > a)
             work += ShellMean(shells[shell], FField->G(), a, b) * (b - a);
     }
     return work / Width;

@@ -48,6 +48,8 @@ private:
     // omega^2 of the uniform planet, or the constant strength.
     double FStrength;
     std::optional<TGravityField> FField;
+    // Each shell's work per unit mass from its inner radius to its outer.
+    std::vector<double> FShellWork;
     std::vector<double> FKinks;
 };
 

@@ -50,11 +50,23 @@ const auto& Rule16()
     return rule;
 }
 
-// Plenty for one narrow interval of the table.
-const auto& Rule5()
+// One narrow interval of the table, by the 5-point Gauss-Lobatto rule: its
+// ends are two of its nodes, and their rates are the ones the table keeps
+// for the lookup, so each interval costs three new evaluations and its
+// end's, not the six of a Gauss rule of the same degree (7).
+TPathRates LobattoInterval(const std::function<TPathRates(double)>& Rates, double A, double B,
+                           const TPathRates& AtA, const TPathRates& AtB)
 {
-    static const auto rule = GaussLegendre<5>();
-    return rule;
+    const double middle = (A + B) / 2;
+    const double half = (B - A) / 2;
+    const double node = half * std::sqrt(3.0 / 7);
+    const TPathRates left = Rates(middle - node);
+    const TPathRates centre = Rates(middle);
+    const TPathRates right = Rates(middle + node);
+    const auto sum = [&](double TPathRates::*Rate) {
+        return half * ((AtA.*Rate + AtB.*Rate) / 10 + (left.*Rate + right.*Rate) * 49 / 90 + centre.*Rate * 32 / 45);
+    };
+    return {sum(&TPathRates::Time), sum(&TPathRates::Arc), sum(&TPathRates::Turn)};
 }
 
 template <typename TRule>
@@ -155,11 +167,11 @@ void THalfPathTable::AddPiece(const TPathSegment& Segment, double From, double T
     step.R0 = Segment.Rates(From);
     for (int i = 0; i < intervals; ++i) {
         step.U1 = i + 1 == intervals ? To : From + (i + 1) * width;
-        const TPathRates gained = Integrate(Rule5(), Segment.Rates, step.U0, step.U1);
+        step.R1 = Segment.Rates(step.U1);
+        const TPathRates gained = LobattoInterval(Segment.Rates, step.U0, step.U1, step.R0, step.R1);
         step.T1 = step.T0 + gained.Time;
         step.Arc1 = step.Arc0 + gained.Arc;
         step.Turn1 = step.Turn0 + gained.Turn;
-        step.R1 = Segment.Rates(step.U1);
         FSteps.push_back(step);
         step = {step.T1, step.U1, step.Arc1, step.Turn1, 0, 0, 0, 0, step.R1, {}};
     }
