@@ -33,12 +33,14 @@ QPointF Centre(int Column)
     return {Column + 0.5, ChordPlanetRow + 0.5};
 }
 
-// The tunnel's points in the picture, each at least half a pixel from the
-// one before: the fastest tunnel's table has thousands, and a smoothed,
-// dashed line through all of them would take most of a new angle's time.
+// The tunnel's points in the picture, each at least two pixels from the
+// one before: the fastest tunnel's table has thousands, and a 3-pixel
+// round-joined line through them costs by its joins; at two pixels the
+// curve looks as it does through points half a pixel apart, at a third of
+// the stroking.
 QPolygonF ViewPath(int Column, double Degrees, const std::vector<phys::TTunnelPoint>& Points, double Radius)
 {
-    constexpr double Spacing = 0.5;
+    constexpr double Spacing = 2;
     QPolygonF path;
     for (std::size_t i = 0; i < Points.size(); ++i) {
         const QPointF point = ChordViewPoint(Column, Degrees, Points[i], Radius);
