@@ -24,6 +24,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +49,33 @@ constexpr int AngleCaptionRoom = 220;
 
 const QChar Enter(13);
 const QChar Escape(27);
+
+// A new angle's text: the lines that changed put in place of the old in one
+// edit, so that the explanation below the table, the same at every angle,
+// keeps its layout (shaping it anew was a fifth of a new angle). The caret
+// and the scroll end at the start, where a whole new text leaves them.
+void ShowChangedLines(tk::TRichEdit* Box, const QStringList& Lines)
+{
+    QTextDocument* document = Box->document();
+    // Each line ends in a break: one more block than lines.
+    if (document->blockCount() != Lines.size() + 1) {
+        Box->SetLines(Lines);
+        return;
+    }
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    for (int i = 0; i < Lines.size(); ++i) {
+        const QTextBlock block = document->findBlockByNumber(i);
+        if (block.text() == Lines[i])
+            continue;
+        edit.setPosition(block.position());
+        edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        edit.insertText(Lines[i]);
+    }
+    edit.endEditBlock();
+    // The caret at the start, shown: the text scrolled back to its top.
+    Box->setTextCursor(QTextCursor(document));
+}
 
 
 // Painting all of itself, so that a ball moving over it repaints nothing
@@ -136,6 +166,8 @@ void TChordPage::Build()
     RichEditChord->verticalScrollBar()->setAccessibleName(QStringLiteral("Прокрутка текста"));
     // Narrow: the table's columns are placed to the pixel.
     RichEditChord->setTabStopDistance(ChordTabStop);
+    // Its text is replaced line by line at each angle: no undo steps pile up.
+    RichEditChord->setUndoRedoEnabled(false);
     BuildGraph();
     ShowAngle(StartAngle);
     ShowBuiltControls();
@@ -215,7 +247,7 @@ void TChordPage::ShowAngle(int Degrees)
     FTunnels = std::make_unique<TChordTunnels>(Degrees);
     ImageChords->SetPicture(ChordPlanetsPicture(*FTunnels, LabelUniform->geometry(), LabelLayered->geometry(),
                                                LabelCrust->height() / 2));
-    RichEditChord->SetLines(ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
+    ShowChangedLines(RichEditChord, ChordPageText(*FTunnels, RichEditChord->fontMetrics()));
     PlaceAngleMark();
     PlaceBalls(FBody.Time());
     DescribeNow();

@@ -17,6 +17,9 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double TunnelPixels = 3;
+// Between points 2 px apart a line turns by a few degrees at most: a bevel
+// there looks as a round join does, and costs the stroker no arcs.
+constexpr Qt::PenJoinStyle TunnelJoin = Qt::BevelJoin;
 
 // A layer's name's leader line starts at this fraction of the radius, this
 // many degrees above the horizontal, and ends at the name's row; in
@@ -41,9 +44,16 @@ QPointF Centre(int Column)
 QPolygonF ViewPath(int Column, double Degrees, const std::vector<phys::TTunnelPoint>& Points, double Radius)
 {
     constexpr double Spacing = 2;
+    // ChordViewPoint's turn, its sine and cosine taken once for all points.
+    const double half = Degrees * Pi / 360;
+    const double cosine = std::cos(half);
+    const double sine = std::sin(half);
+    const double k = ChordPlanetRadius / Radius;
+    const QPointF centre = Centre(Column);
     QPolygonF path;
     for (std::size_t i = 0; i < Points.size(); ++i) {
-        const QPointF point = ChordViewPoint(Column, Degrees, Points[i], Radius);
+        const phys::TTunnelPoint p = Points[i];
+        const QPointF point = centre + QPointF(k * (p.X * cosine + p.Y * sine), -k * (p.Y * cosine - p.X * sine));
         const bool last = i + 1 == Points.size();
         if (path.isEmpty() || last || QLineF(path.last(), point).length() >= Spacing)
             path << point;
@@ -60,19 +70,22 @@ void DrawTunnels(QPainter& Painter, int Column, const phys::TStraightTunnel& Str
     const QPolygonF straight = ViewPath(Column, degrees, Straight.Shape(), Radius);
     const QPolygonF fastest = ViewPath(Column, degrees, Fastest.Shape(), Radius);
     Painter.setBrush(Qt::NoBrush);
-    Painter.setPen(QPen(Qt::white, TunnelPixels, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    Painter.setPen(QPen(Qt::white, TunnelPixels, Qt::SolidLine, Qt::FlatCap, TunnelJoin));
     Painter.drawPolyline(straight);
     Painter.drawPolyline(fastest);
-    Painter.setPen(QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    Painter.setPen(QPen(Qt::black, 1, Qt::DashLine, Qt::FlatCap, TunnelJoin));
     Painter.drawPolyline(fastest);
     // The ends: a dot where the balls start, a ring to take with the mouse
     // where they arrive.
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Qt::black);
     Painter.drawEllipse(straight.first(), 2.5, 2.5);
-    Painter.setPen(QPen(Qt::black, 1.5));
+    const QPointF farEnd = ChordFarEnd(Column, degrees);
+    // The ring, 1.5 px of black round a white disc, as two filled discs:
+    // a stroked ellipse costs the stroker more than the rest of the ends.
+    Painter.drawEllipse(farEnd, 4.25, 4.25);
     Painter.setBrush(Qt::white);
-    Painter.drawEllipse(ChordFarEnd(Column, degrees), 3.5, 3.5);
+    Painter.drawEllipse(farEnd, 2.75, 2.75);
 }
 
 void DrawLeaders(QPainter& Painter, int NameRow)

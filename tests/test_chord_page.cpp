@@ -258,6 +258,32 @@ private slots:
                  qPrintable(QStringLiteral("%1..%2").arg(lastLine.top()).arg(lastLine.bottom())));
     }
 
+    // A new angle replaces only the lines that changed: the text is then
+    // the angle's whole text, with the caret and the scroll back at the
+    // start as a new text leaves them, and no undo steps kept from the
+    // replacements however many angles were shown.
+    void aNewAnglesTextIsWholeAndShownFromItsStart()
+    {
+        OpenThePage();
+        tk::TRichEdit* box = Page()->RichEditChord;
+        QScrollBar* bar = box->verticalScrollBar();
+        for (const int degrees : {30, 179, 1}) {
+            QTest::mouseClick(box->viewport(), Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Up, Qt::ShiftModifier);
+            QVERIFY(bar->value() > 0);
+            CommitAngle(degrees);
+            QCOMPARE(box->Lines(), ChordPageText(TChordTunnels(degrees), box->fontMetrics()));
+            QCOMPARE(box->textCursor().position(), 0);
+            QVERIFY(!box->textCursor().hasSelection());
+            QCOMPARE(bar->value(), 0);
+        }
+        for (int step = 0; step < 20; ++step)
+            QTest::keyClick(Page()->EAngle, Qt::Key_Up);
+        QCOMPARE(box->Lines(), ChordPageText(TChordTunnels(21), box->fontMetrics()));
+        QCOMPARE(box->document()->availableUndoSteps(), 0);
+    }
+
     void theSeventhPageIsBuiltWhenFirstShown()
     {
         tk::TPageControl* control = Form2->PageControl1;
