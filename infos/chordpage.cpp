@@ -267,8 +267,8 @@ void TChordPage::PlaceBalls(double Time)
         const QPointF point = ChordViewPoint(Column, Tunnel.Angle(), Tunnel.At(Time).Place, Radius);
         const int x = int(std::floor(point.x()));
         const int y = int(std::floor(point.y()));
-        Ball->SetBounds(ChordViewBounds.left() + x - BallSize / 2, ChordViewBounds.top() + y - BallSize / 2,
-                        BallSize, BallSize);
+        MoveMark(Ball, QRect(ChordViewBounds.left() + x - BallSize / 2, ChordViewBounds.top() + y - BallSize / 2,
+                             BallSize, BallSize));
     };
     const double uniform = UniformPull().Radius();
     const double layered = LayeredPull().Radius();

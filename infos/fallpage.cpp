@@ -297,8 +297,8 @@ void TFallPage::PlaceBalls(double Time)
 {
     const auto place = [](tk::TShape* Ball, int Column, double Y, double Radius) {
         const int row = tk::Round32(PlanetRow - Y / Radius * PlanetRadius);
-        Ball->SetBounds(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
-                        BallSize, BallSize);
+        MoveMark(Ball, QRect(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
+                             BallSize, BallSize));
     };
     place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, FBody.Oscillator().RadiusPlanet());
     place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
@@ -309,8 +309,8 @@ void TFallPage::PlaceNowMark(double Time)
     const double unit = MotionScale(FFalls->StartHeight).Unit;
     const auto place = [&](tk::TShape* Mark, double Period, double Y) {
         const QPoint at = NowMarkPoint(FMotionPlot, MotionBounds.size(), Period, Time, Y / unit);
-        Mark->SetBounds(MotionBounds.left() + at.x() - NowMarkSize / 2, MotionBounds.top() + at.y() - NowMarkSize / 2,
-                        NowMarkSize, NowMarkSize);
+        MoveMark(Mark, QRect(MotionBounds.left() + at.x() - NowMarkSize / 2,
+                             MotionBounds.top() + at.y() - NowMarkSize / 2, NowMarkSize, NowMarkSize));
     };
     place(ShapeNow, FFalls->Uniform.Period(), FFalls->Uniform.At(Time).Y);
     place(ShapeLayeredNow, FFalls->Layered.Period(), FFalls->Layered.At(Time).Y);

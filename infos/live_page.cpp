@@ -4,6 +4,7 @@
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "toolkit/pagecontrol.h"
+#include "toolkit/shape.h"
 
 #include <QEvent>
 
@@ -72,6 +73,12 @@ void TLivePage::CentreUnder(tk::TLabel* Label, int Column, int Row) const
     const int first = Column < half ? 0 : half;
     const int left = std::clamp(Column - Label->width() / 2, first, std::max(first, first + half - Label->width()));
     Label->move(FViewBounds.left() + left, FViewBounds.top() + Row);
+}
+
+void TLivePage::MoveMark(tk::TShape* Mark, QRect Bounds)
+{
+    if (Mark->geometry() != Bounds)
+        Mark->SetBounds(Bounds.left(), Bounds.top(), Bounds.width(), Bounds.height());
 }
 
 void TLivePage::ShowBuiltControls()

@@ -17,6 +17,7 @@
 
 namespace tk {
 class TLabel;
+class TShape;
 class TTabSheet;
 } // namespace tk
 
@@ -69,6 +70,11 @@ protected:
     void CentreUnder(tk::TLabel* Label, int Column, int Row) const;
     // The controls the build created, shown at its end.
     void ShowBuiltControls();
+    // A ball or mark to Bounds; where it already is, nothing: a mark drawn
+    // by its picture repaints its place at each move, and a tick that moves
+    // no mark by a pixel then repaints nothing of the page (nor, under X11,
+    // waits on the server for the window's last image).
+    static void MoveMark(tk::TShape* Mark, QRect Bounds);
 
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void TimeChanged(const phys::TBody& Body) override;

@@ -442,6 +442,33 @@ private slots:
         QVERIFY(Page()->ShapeUniformFastest->accessibleDescription() != description);
     }
 
+    // A tick that moves no ball by a pixel repaints nothing of the page;
+    // one that moves a ball repaints it where it now is.
+    void aTickThatMovesNoBallRepaintsNothing()
+    {
+        OpenThePage();
+        RunTo(f, 600);
+        QTest::qWait(20);
+        const QList<QRect> before{Page()->ShapeUniformStraight->geometry(), Page()->ShapeUniformFastest->geometry(),
+                                  Page()->ShapeLayeredStraight->geometry(), Page()->ShapeLayeredFastest->geometry()};
+        PaintCounter paints;
+        for (QWidget* control : Form2->TabSheet7->findChildren<QWidget*>())
+            control->installEventFilter(&paints);
+        f->GravityY1->SetDeltaTime(1e-6);
+        testing::Tick(5);
+        QTest::qWait(20);
+        QCOMPARE(Page()->ShapeUniformFastest->geometry(), before[1]);
+        QCOMPARE(paints.Paints, 0);
+        f->GravityY1->SetDeltaTime(60);
+        testing::Tick();
+        QTest::qWait(20);
+        QVERIFY(Page()->ShapeUniformFastest->geometry() != before[1]);
+        QVERIFY(paints.Paints > 0);
+        const QImage shown = Page()->ImageChords->grab().toImage();
+        const QPoint centre = BallCentre(Page()->ShapeUniformFastest);
+        QCOMPARE(shown.pixel(centre), QColor(ChordBallColour).rgb());
+    }
+
     void theLastPlaceIsToldAfterABurstOfTicks()
     {
         OpenThePage();
