@@ -391,6 +391,15 @@ void TestShape::xorBodyOverThePlanetPicture()
 
 // A live page's ball: a picture with a shape over it, the shape drawn by
 // the picture or painting itself.
+struct PaintCount : QObject {
+    int Paints = 0;
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Paints += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 struct PageScene {
     QWidget page;
     tk::TImage* picture;
@@ -437,9 +446,12 @@ void TestShape::drawnByThePictureShowsAsItPaintsItself()
         scene->page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scene->page));
     }
+    PaintCount paints;
+    drawn.ball->installEventFilter(&paints);
     // Within the picture, across its edges, and back, as a ball at a pole.
     const QPoint places[] = {{14, 14}, {15, 16}, {30, 20}, {37, 29}, {20, 4}, {20, 9}, {2, 20}, {40, 33}, {12, 12}};
     for (const QPoint place : places) {
+        paints.Paints = 0;
         for (PageScene* scene : {&drawn, &painting})
             scene->ball->SetBounds(place.x(), place.y(), 9, 9);
         QCoreApplication::processEvents();
@@ -450,6 +462,9 @@ void TestShape::drawnByThePictureShowsAsItPaintsItself()
         QVERIFY(drawn.ball->isVisible());
         const bool within = drawn.picture->geometry().contains(drawn.ball->geometry());
         QCOMPARE(drawn.ball->DrawnByPicture(), within);
+        // Drawn by the picture, it is left out of the picture's repaints.
+        if (within)
+            QCOMPARE(paints.Paints, 0);
     }
 }
 

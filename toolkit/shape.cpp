@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace tk {
@@ -159,12 +160,18 @@ void TShape::ApplyGeometry()
     // it there. Drawn by the picture, the control must not hide the
     // picture's paint beneath it, as an opaque control would.
     setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (!mask().isEmpty())
+        clearMask();
     if (FDrawnBy)
         setAttribute(Qt::WA_OpaquePaintEvent, FOpaqueShown);
     setGeometry(bounds);
     if (within) {
         setAttribute(Qt::WA_DontShowOnScreen, true);
         setAttribute(Qt::WA_OpaquePaintEvent, false);
+        // Qt still sends a control not shown on the screen the paint events
+        // of the picture's repaints beneath it; masked to none of itself,
+        // it is left out of them.
+        setMask(QRegion(-1, -1, 1, 1));
         if (isVisible())
             FDrawnBy->update(InPicture(bounds));
     }
