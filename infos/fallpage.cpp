@@ -249,8 +249,9 @@ void TFallPage::Follow()
     }
     FStartMoved = false;
     FFollowedTime = FBody.Time();
-    PlaceBalls(FFollowedTime);
-    PlaceNowMark(FFollowedTime);
+    const TPlaces y{FFalls->Uniform.At(FFollowedTime).Y, FFalls->Layered.At(FFollowedTime).Y};
+    PlaceBalls(y);
+    PlaceNowMark(FFollowedTime, y);
     // A new start shows its state at once.
     if (newStart)
         DescribeNow();
@@ -273,6 +274,8 @@ void TFallPage::DrawMotionGraph()
     const phys::TUniformFall& uniform = FFalls->Uniform;
     const phys::TLayeredFall& layered = FFalls->Layered;
     const double unit = scale.Unit;
+    FMotionUnit = unit;
+    FMotionFrame = FallGraphFrame(ifunMotion->Height());
     DrawFallGraph({FMotionPlot, {20 * MinuteSeconds, MinuteSeconds}, {scale.Top / 2, 1},
                    QStringLiteral("t, мин"), QStringLiteral("y, ") + scale.Name,
                    {{[&uniform, unit](double T) { return uniform.At(T).Y / unit; }, UniformCurveColour},
@@ -292,28 +295,27 @@ void TFallPage::DrawGravityGraph()
     }
 }
 
-// Each ball on its tunnel, at its fall's position at the model time.
-void TFallPage::PlaceBalls(double Time)
+// Each ball on its tunnel, at its fall's position.
+void TFallPage::PlaceBalls(TPlaces Y)
 {
-    const auto place = [](tk::TShape* Ball, int Column, double Y, double Radius) {
-        const int row = tk::Round32(PlanetRow - Y / Radius * PlanetRadius);
+    const auto place = [](tk::TShape* Ball, int Column, double At, double Radius) {
+        const int row = tk::Round32(PlanetRow - At / Radius * PlanetRadius);
         MoveMark(Ball, QRect(ViewBounds.left() + Column - BallSize / 2, ViewBounds.top() + row - BallSize / 2,
                              BallSize, BallSize));
     };
-    place(ShapeUniformBall, UniformColumn, FFalls->Uniform.At(Time).Y, FBody.Oscillator().RadiusPlanet());
-    place(ShapeLayeredBall, LayeredColumn, FFalls->Layered.At(Time).Y, EarthRadiusM());
+    place(ShapeUniformBall, UniformColumn, Y.Uniform, FBody.Oscillator().RadiusPlanet());
+    place(ShapeLayeredBall, LayeredColumn, Y.Layered, EarthRadiusM());
 }
 
-void TFallPage::PlaceNowMark(double Time)
+void TFallPage::PlaceNowMark(double Time, TPlaces Y)
 {
-    const double unit = MotionScale(FFalls->StartHeight).Unit;
-    const auto place = [&](tk::TShape* Mark, double Period, double Y) {
-        const QPoint at = NowMarkPoint(FMotionPlot, MotionBounds.size(), Period, Time, Y / unit);
+    const auto place = [&](tk::TShape* Mark, double Period, double At) {
+        const QPoint at = NowMarkPoint(FMotionPlot, MotionBounds.size(), FMotionFrame, Period, Time, At / FMotionUnit);
         MoveMark(Mark, QRect(MotionBounds.left() + at.x() - NowMarkSize / 2,
                              MotionBounds.top() + at.y() - NowMarkSize / 2, NowMarkSize, NowMarkSize));
     };
-    place(ShapeNow, FFalls->Uniform.Period(), FFalls->Uniform.At(Time).Y);
-    place(ShapeLayeredNow, FFalls->Layered.Period(), FFalls->Layered.At(Time).Y);
+    place(ShapeNow, FFalls->Uniform.Period(), Y.Uniform);
+    place(ShapeLayeredNow, FFalls->Layered.Period(), Y.Layered);
 }
 
 void TFallPage::Describe()

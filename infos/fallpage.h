@@ -10,6 +10,7 @@
 // falls start where the body starts: a new start height gives new falls,
 // at once while the page shows, else at its next showing.
 
+#include "infos/fallpage_graphs.h"
 #include "infos/fallpage_text.h"
 #include "infos/live_page.h"
 #include "infos/page_controls.h"
@@ -92,8 +93,14 @@ private:
     void ShowFalls();
     void DrawMotionGraph();
     void DrawGravityGraph();
-    void PlaceBalls(double Time);
-    void PlaceNowMark(double Time);
+    // Each fall's Y (m) at the model time Time, found once for the ball and
+    // its mark.
+    struct TPlaces {
+        double Uniform;
+        double Layered;
+    };
+    void PlaceBalls(TPlaces Y);
+    void PlaceNowMark(double Time, TPlaces Y);
 
     std::unique_ptr<TFallPair> FFalls;
     // The body's start height has changed since the falls were made.
@@ -104,4 +111,7 @@ private:
     // fails the build whole and the next showing tries it again.
     QList<TTableGravity> FAccelerationRows;
     TFob FMotionPlot;
+    // y(t)'s frame and length unit, found when it is drawn, not at each tick.
+    TGraphFrame FMotionFrame{0, 0};
+    double FMotionUnit = 1;
 };

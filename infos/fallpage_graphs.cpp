@@ -140,16 +140,25 @@ TGraphFrame FallGraphFrame(int Height)
 
 QPoint FallGraphPoint(const TFob& Range, QSize Size, double X, double Y)
 {
-    const TGraphFrame frame = FallGraphFrame(Size.height());
-    const int h = frame.Bottom - frame.Top;
+    return FallGraphPoint(Range, Size, FallGraphFrame(Size.height()), X, Y);
+}
+
+QPoint FallGraphPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double X, double Y)
+{
+    const int h = Frame.Bottom - Frame.Top;
     return {tk::Round32((X - Range.X0) * FobScaleX(Range, Size.width())),
-            frame.Top + tk::Round32(h - (Y - Range.Y0) * FobScaleY(Range, h))};
+            Frame.Top + tk::Round32(h - (Y - Range.Y0) * FobScaleY(Range, h))};
 }
 
 QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y)
 {
+    return NowMarkPoint(Range, Size, FallGraphFrame(Size.height()), Period, Time, Y);
+}
+
+QPoint NowMarkPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double Period, double Time, double Y)
+{
     const double phase = std::fmod(Time, Period);
-    const QPoint point = FallGraphPoint(Range, Size, Range.X0 + phase, Y);
+    const QPoint point = FallGraphPoint(Range, Size, Frame, Range.X0 + phase, Y);
     // The period's end is the next period's start, within the graph.
     return {std::clamp(point.x(), 0, Size.width() - 1), std::clamp(point.y(), 0, Size.height() - 1)};
 }

@@ -55,8 +55,11 @@ struct TGraphFrame {
 };
 TGraphFrame FallGraphFrame(int Height);
 
-// The pixel of the point (X, Y) of Range in a graph picture of Size.
+// The pixel of the point (X, Y) of Range in a graph picture of Size, whose
+// curves lie within Frame (FallGraphFrame of its height: given, it is not
+// measured again).
 QPoint FallGraphPoint(const TFob& Range, QSize Size, double X, double Y);
+QPoint FallGraphPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double X, double Y);
 
 // The scale and the curves in one picture: the lines and the curves within
 // the frame, the value's numbers at its inner lines, the argument's in the
@@ -79,6 +82,7 @@ TLengthScale MotionScale(double StartHeight);
 // its own period (the curves of the two falls repeat at different periods),
 // within the picture. Y in the graph's units.
 QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y);
+QPoint NowMarkPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double Period, double Time, double Y);
 // The mark's size, pixels.
 inline constexpr int NowMarkSize = 5;
 
