@@ -232,6 +232,57 @@ private slots:
         QVERIFY(WindowState::Of(f, edit) == before);
     }
 
+    // The edit shows a taken start height with two decimals, or with two
+    // significant digits where two decimals would read 0; either way a text
+    // that is taken again, never one that would be refused.
+    void smallStartHeightsShowWhatWasTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two decimals") << "12.3456" << "12.35";
+        QTest::newRow("0.006 km") << "0.006" << "0.01";
+        QTest::newRow("0.005 km, which two decimals make 0") << "0.005" << "0.005";
+        QTest::newRow("0.001234 km") << "0.001234" << "0.0012";
+        QTest::newRow("1e-300 km") << "1e-300" << "1E-300";
+        QTest::newRow("1e-318 km") << "1e-318" << "1E-318";
+    }
+    void smallStartHeightsShowWhatWasTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        testing::Commit(f->EHeight, Local(typed));
+        QCOMPARE(f->EHeight->Text(), Local(shown));
+        const double taken = f->GravityY1->VelocityY0();
+        QVERIFY(taken > 0);
+        // The shown text committed as it stands is the same height, rounded.
+        QTest::keyClick(f->EHeight, Qt::Key_Return);
+        QCOMPARE(f->EHeight->Text(), Local(shown));
+        QVERIFY(f->GravityY1->VelocityY0() > 0);
+        if (typed == shown)
+            QCOMPARE(f->GravityY1->VelocityY0(), taken);
+    }
+
+    // Down to where heights are refused, every height the edit takes shows a
+    // text it takes again.
+    void noShownHeightIsRefused()
+    {
+        int taken = 0;
+        for (double height = 1e-322; height < 1e-316; height *= 1.05) {
+            testing::Commit(f->EHeight, QStringLiteral("3185"));
+            const double before = f->GravityY1->VelocityY0();
+            const QString typed = tk::FloatToStr(height);
+            testing::Commit(f->EHeight, typed);
+            if (f->GravityY1->VelocityY0() == before)
+                continue; // refused
+            ++taken;
+            const QString shown = f->EHeight->Text();
+            QTest::keyClick(f->EHeight, Qt::Key_Return);
+            QVERIFY2(f->EHeight->Text() == shown && f->GravityY1->VelocityY0() > 0,
+                     qPrintable(typed + " shown as " + shown));
+        }
+        QVERIFY(taken > 10);
+    }
+
     // Start heights so small that the motion's amplitudes underflow: the
     // acceleration amplitude of 1e-321 km is below the smallest double.
     // Such a height is refused like one not above 0; a tiny one that can be
