@@ -121,11 +121,13 @@ private:
     void DrawStatic(QPainter& Painter, const TLayout& Layout) const;
     void DrawCurves(QPainter& Painter, const TLayout& Layout) const;
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;
-    // Only what meets Region, when there is one.
-    void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion* Region = nullptr) const;
-    QRect MarkRect(const std::optional<QPointF>& Mark) const;
+    // Only what meets Part, when there is one.
+    void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* Part = nullptr) const;
     // The marks' places from their arguments and the curves shown.
     void FindMarks();
+    // Where each mark's disc is stamped and what it covers, for the layout
+    // now on a raster of Ratio; the discs' sprites once per look.
+    void PlaceStamps(qreal Ratio);
     double MarkRadius() const;
     int MarkOutline() const;
     void ReadoutMoved();
@@ -141,6 +143,14 @@ private:
     QList<TChartPoints> FPoints;
     QList<std::optional<double>> FNow;
     QList<std::optional<QPointF>> FMarks;
+    // Each mark's stamp (none for a mark not shown), the pixels it covers,
+    // and its sprite, at FStampRatio: a tick measures them several times.
+    QList<std::optional<QPointF>> FStamps;
+    QList<QRect> FStampRects;
+    QList<QPixmap> FSprites;
+    qreal FStampRatio = 0;
+    double FSpriteRadius = 0;
+    int FSpriteOutline = 0;
     std::optional<double> FCursor;
     double FCursorStep = 0;
     int FArgumentDecimals = 2;
