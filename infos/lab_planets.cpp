@@ -85,6 +85,7 @@ void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
     // Only where a ball was and is now is drawn again.
     const qreal ratio = devicePixelRatioF();
+    QList<QRect> parts;
     for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
         for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j) {
             QPointF& ball = FPlanets[i].Tunnels[j].Ball;
@@ -97,8 +98,9 @@ void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
             }
             const QRect was = BallRect(i, ball, ratio);
             ball = Balls[i][j];
-            UpdateMoved(this, was, BallRect(i, ball, ratio));
+            AddMoved(parts, was, BallRect(i, ball, ratio));
         }
+    UpdateParts(this, parts);
 }
 
 QRectF TLabPlanets::PanelRect(int Planet) const

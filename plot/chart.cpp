@@ -55,14 +55,37 @@ std::vector<double> GridLines(double From, double To, double Step)
 
 } // namespace
 
-void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is)
+void AddMoved(QList<QRect>& Parts, const QRect& Was, const QRect& Is)
 {
     if (Was.intersects(Is)) {
-        Widget->update(Was | Is);
-    } else {
-        Widget->update(Was);
-        Widget->update(Is);
+        Parts.append(Was | Is);
+        return;
     }
+    for (const QRect& part : {Was, Is})
+        if (!part.isEmpty())
+            Parts.append(part);
+}
+
+void UpdateParts(QWidget* Widget, QList<QRect> Parts)
+{
+    // About four stamps' pixels: copying them costs less than a rectangle
+    // more to clip, paint and flush (measured at 1920 x 1080).
+    constexpr qint64 Slack = 4096;
+    const auto area = [](const QRect& R) { return qint64(R.width()) * R.height(); };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype i = 0; i < Parts.size() && !merged; ++i)
+            for (qsizetype j = i + 1; j < Parts.size() && !merged; ++j) {
+                const QRect both = Parts[i] | Parts[j];
+                if (area(both) <= area(Parts[i]) + area(Parts[j]) + Slack) {
+                    Parts[i] = both;
+                    Parts.removeAt(j);
+                    merged = true;
+                }
+            }
+    }
+    for (const QRect& part : std::as_const(Parts))
+        Widget->update(part);
 }
 
 double NiceStep(double Span, int Ticks)
@@ -172,9 +195,11 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
     PlaceStamps(devicePixelRatioF());
     // A mark moves by a few pixels: one rectangle over where it was and is
     // keeps the region to be painted simple.
+    QList<QRect> parts;
     for (int i = 0; i < FCurves.size(); ++i)
         if (before.value(i) != FStamps[i])
-            UpdateMoved(this, beforeRects.value(i), FStampRects[i]);
+            AddMoved(parts, beforeRects.value(i), FStampRects[i]);
+    UpdateParts(this, parts);
 }
 
 void TChart::FindMarks()

@@ -44,9 +44,13 @@ struct TChartAxis {
     double To = 1;
 };
 
-// Repaints where a mark was and is: one rectangle over both when they
-// overlap, which keeps the region to paint simple.
-void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is);
+// Repaints the rectangles, those close to each other as one: each
+// rectangle of a region costs its paint and flush more than a few hundred
+// pixels more of a copy.
+void UpdateParts(QWidget* Widget, QList<QRect> Parts);
+// Where a mark was and is, as one rectangle when they overlap, which keeps
+// the region to paint simple.
+void AddMoved(QList<QRect>& Parts, const QRect& Was, const QRect& Is);
 
 // The step of a scale over Span with about Ticks steps: 1, 2 or 5 × 10^n.
 double NiceStep(double Span, int Ticks);
