@@ -17,8 +17,11 @@ void TStaticLayer::Paint(QPainter& Painter, const QWidget& Widget, const QRegion
         Draw(picture);
         FValid = true;
     }
+    // A region of one rectangle is the painter's own clip already.
+    const bool one = Region.rectCount() == 1;
     for (const QRect& part : Region) {
-        Painter.setClipRect(part);
+        if (!one)
+            Painter.setClipRect(part);
         Painter.drawPixmap(part, FPicture, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
         Moving(Painter, part);
     }
