@@ -4,6 +4,8 @@
 // the main window's tick alone (goal <= 1.5 times), a resize step and a new
 // angle redrawn at that size (goal <= 16 ms each), and the CSV of 180
 // angles (goal <= 100 ms). Offscreen unless QT_QPA_PLATFORM says otherwise.
+// LAB_BENCH_TICKS sets the ticks a row; LAB_BENCH_PARTS adds each part's
+// repaint; LAB_BENCH_PROFILE, see below.
 
 #include "ShapeWithScale/gravityy.h"
 #include "app/program.h"
@@ -18,6 +20,12 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 #include <cstdio>
 #include <vector>
 
@@ -75,12 +83,25 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     TForm1& form = program.Main();
     form.GravityY1->Body().SetRunning(true);
+    // LAB_BENCH_PROFILE=alone or =lab runs only those ticks, measured by
+    // valgrind --tool=callgrind --instr-atstart=no when run under it.
+    const QByteArray profile = qgetenv("LAB_BENCH_PROFILE");
+    const auto profiled = [&form] {
+        CALLGRIND_START_INSTRUMENTATION;
+        TickMedian(form);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        return 0;
+    };
+    if (profile == "alone")
+        return profiled();
     const double alone = TickMedian(form);
     program.OpenLab(TLabView::Fall);
     TLabWindow& lab = *program.Lab();
     lab.resize(1920, 1080);
     QCoreApplication::processEvents();
     lab.repaint();
+    if (profile == "lab")
+        return profiled();
     const double withLab = TickMedian(form);
     std::printf("main window's tick alone: %.3f ms; with the lab shown: %.3f ms\n", alone, withLab);
     Row("tick with the lab / tick alone", withLab / alone, "x", 1.5);

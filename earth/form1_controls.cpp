@@ -99,12 +99,18 @@ void TForm1::EHeightKeyPress(QObject* /*Sender*/, QChar& Key)
     }
     if (Key != EnterKey)
         return;
-    const double height = tk::StrToFloat(EHeight->Text()) * 1000;
     // A height whose motion cannot be computed in doubles is refused like one
-    // not above 0.
-    std::optional<TRestartView> view;
-    if (!(height > GravityY1->RadiusPlanet() || height <= 0))
-        view = RestartViewWith(GravityY1->Oscillator(), GravityY1->Omega() * height);
+    // not above 0, and so is one whose text, as the edit would show it, would
+    // be refused in its turn.
+    const auto viewOf = [this](const QString& Text) -> std::optional<TRestartView> {
+        const double height = tk::StrToFloat(Text) * 1000;
+        if (height > GravityY1->RadiusPlanet() || height <= 0)
+            return std::nullopt;
+        return RestartViewWith(GravityY1->Oscillator(), GravityY1->Omega() * height);
+    };
+    std::optional<TRestartView> view = viewOf(EHeight->Text());
+    if (view && !viewOf(view->Height))
+        view.reset();
     if (!view) {
         if (IsBeingEdited(EHeight))
             EHeight->SetText(FSavedText);

@@ -6,7 +6,14 @@
 #include "toolkit/label.h"
 #include "toolkit/trackbar.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace {
+
+// The room kept between a widened readout's last digit and its unit.
+constexpr int UnitGap = 4;
 
 bool AtStart(const phys::TBody& Body)
 {
@@ -31,6 +38,11 @@ TMotionReadouts::TMotionReadouts(TForm1& Form, const phys::TBody& Body)
     : FForm(Form)
     , FBody(Body)
 {
+    const std::pair<tk::TLabel*, tk::TLabel*> pairs[] = {{Form.LabelY, Form.Label6}, {Form.LabelV, Form.Label7},
+                                                         {Form.LabelA, Form.Label8}, {Form.LabelT, Form.Label9},
+                                                         {Form.LabelVC, Form.Label11}};
+    for (const auto& [readout, unit] : pairs)
+        FPlaces.push_back({readout, unit, readout->width(), unit->x()});
     FBody.Subscribe(*this);
 }
 
@@ -59,7 +71,23 @@ void TMotionReadouts::Show(const phys::TBody& Body, bool NewSwing)
         ShowMotion(FForm, motion);
         if (NewSwing)
             FForm.LabelVC->SetCaption(start.VelocityAtCentre);
-        return;
+    } else {
+        ShowMotion(FForm, TickViewOf(swing, Body.State(), Body.Time()));
     }
-    ShowMotion(FForm, TickViewOf(swing, Body.State(), Body.Time()));
+    FitReadouts();
+}
+
+void TMotionReadouts::FitReadouts()
+{
+    for (TReadoutPlace& place : FPlaces) {
+        const QString& caption = place.Readout->Caption();
+        if (caption.size() == place.Length)
+            continue;
+        place.Length = caption.size();
+        const int needed = QFontMetrics(place.Readout->font()).horizontalAdvance(caption);
+        const int width = std::max(place.Width, needed);
+        place.Readout->resize(width, place.Readout->height());
+        const int unitLeft = std::max(place.UnitLeft, place.Readout->x() + needed + UnitGap);
+        place.Unit->move(unitLeft, place.Unit->y());
+    }
 }

@@ -7,7 +7,15 @@
 
 #include "physics/body.h"
 
+#include <QtGlobal>
+
+#include <vector>
+
 class TForm1;
+
+namespace tk {
+class TLabel;
+}
 
 class TMotionReadouts final : public phys::TBodyObserver {
 public:
@@ -27,6 +35,20 @@ private:
     // the pull; moving, the tick's.
     void Show(const phys::TBody& Body, bool NewSwing);
 
+    // A readout keeps its design width; a caption that outgrows it (the model
+    // time past 99 999 min) widens it to the right, and its unit moves along
+    // where it would cover a digit. Measured only when the caption's length
+    // changes, not at every tick.
+    struct TReadoutPlace {
+        tk::TLabel* Readout;
+        tk::TLabel* Unit;
+        int Width;
+        int UnitLeft;
+        qsizetype Length = 0;
+    };
+    void FitReadouts();
+
     TForm1& FForm;
     const phys::TBody& FBody;
+    std::vector<TReadoutPlace> FPlaces;
 };

@@ -25,6 +25,16 @@ QString WithDecimals(double Value, int Decimals)
     return tk::FloatToStr(double(tk::Round(Value * scale)) / scale);
 }
 
+// The start height in km with at most two decimals. One below 0.005 km,
+// which reads 0 there, keeps two significant digits instead: the edit never
+// shows a height it would refuse.
+QString HeightText(double Km)
+{
+    if (tk::Round(Km * 100) != 0)
+        return WithDecimals(Km, 2);
+    return tk::FloatToStr(QString::number(Km, 'e', 1).toDouble());
+}
+
 } // namespace
 
 TMotionView TickViewOf(const phys::TAmplitudes& Swing, const phys::TMotionState& State, double Time)
@@ -42,7 +52,7 @@ TRestartView RestartViewOf(const phys::TAmplitudes& Swing)
 {
     TMotionView motion = TickViewOf(Swing, {Swing.Y, 0, -Swing.A}, 0);
     motion.A = WithDecimals(Swing.A, 1);
-    return {Swing, motion, WithDecimals(Swing.Y / 1000, 2), RoundedText(Swing.V)};
+    return {Swing, motion, HeightText(Swing.Y / 1000), RoundedText(Swing.V)};
 }
 
 std::optional<TRestartView> RestartViewWith(const phys::TTunnelOscillator& Body, double VelocityY0)

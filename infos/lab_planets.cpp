@@ -84,20 +84,23 @@ void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
 void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
     // Only where a ball was and is now is drawn again.
+    const qreal ratio = devicePixelRatioF();
+    QList<QRect> parts;
     for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
         for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j) {
             QPointF& ball = FPlanets[i].Tunnels[j].Ball;
             if (ball == Balls[i][j])
                 continue;
             // Most ticks move a ball by less than a pixel: its stamp stays.
-            if (BallStamp(i, ball) == BallStamp(i, Balls[i][j])) {
+            if (BallStamp(i, ball, ratio) == BallStamp(i, Balls[i][j], ratio)) {
                 ball = Balls[i][j];
                 continue;
             }
-            const QRect was = BallRect(i, ball);
+            const QRect was = BallRect(i, ball, ratio);
             ball = Balls[i][j];
-            UpdateMoved(this, was, BallRect(i, ball));
+            AddMoved(parts, was, BallRect(i, ball, ratio));
         }
+    UpdateParts(this, parts);
 }
 
 QRectF TLabPlanets::PanelRect(int Planet) const
@@ -114,7 +117,7 @@ QRectF TLabPlanets::PanelRect(int Planet) const
 
 QRectF TLabPlanets::PictureRect(int Planet) const
 {
-    const double fh = QFontMetricsF(font()).height();
+    const double fh = FFontHeight;
     return PanelRect(Planet).adjusted(2, fh * 1.4, -2, -2);
 }
 
@@ -136,7 +139,21 @@ double TLabPlanets::DefaultScale() const
 
 double TLabPlanets::Scale() const
 {
-    return DefaultScale() * std::pow(ZoomFactor, FZoomSteps);
+    return View().Scale;
+}
+
+const TLabPlanets::TView& TLabPlanets::View() const
+{
+    // A hidden view is laid out before it hears of its new size.
+    if (FView.Valid && FView.Size == size() && FView.FontHeight == FFontHeight)
+        return FView;
+    FView.Valid = false;
+    FView.Size = size();
+    FView.FontHeight = FFontHeight;
+    FView.Scale = DefaultScale() * std::pow(ZoomFactor, FZoomSteps);
+    FView.Centre = ViewCentre(0);
+    FView.Valid = true;
+    return FView;
 }
 
 void TLabPlanets::Zoom(int Steps)
@@ -162,7 +179,7 @@ QPointF TLabPlanets::ViewCentre(int) const
         return {0, 0};
     const QRectF picture = PictureRect(0);
     const double whole = std::min(picture.width(), picture.height()) * 0.47 / PlanetRadius(FPlanets);
-    const double s = Scale();
+    const double s = DefaultScale() * std::pow(ZoomFactor, FZoomSteps);
     const QPointF box((e.MinX + e.MaxX) / 2, (e.MinY + e.MaxY) / 2);
     const double framed = std::max(whole * 1.0001, DefaultScale());
     const double t = std::clamp(std::log(s / whole) / std::log(framed / whole), 0.0, 1.0);
@@ -172,8 +189,9 @@ QPointF TLabPlanets::ViewCentre(int) const
 QPointF TLabPlanets::ToPixels(int Planet, QPointF Metres) const
 {
     const QRectF picture = PictureRect(Planet);
-    const QPointF centre = ViewCentre(Planet);
-    const double s = Scale();
+    const TView& view = View();
+    const QPointF centre = view.Centre;
+    const double s = view.Scale;
     return {picture.center().x() + (Metres.x() - centre.x()) * s, picture.center().y() - (Metres.y() - centre.y()) * s};
 }
 
@@ -269,9 +287,9 @@ void TLabPlanets::DrawBalls(QPainter& Painter, int Planet) const
     Painter.restore();
 }
 
-QPointF TLabPlanets::BallStamp(int Planet, QPointF Ball) const
+QPointF TLabPlanets::BallStamp(int Planet, QPointF Ball, qreal Ratio) const
 {
-    return DiscStampPlace(ToPixels(Planet, Ball), BallRadius(), BallOutline(), devicePixelRatioF());
+    return DiscStampPlace(ToPixels(Planet, Ball), BallRadius(), BallOutline(), Ratio);
 }
 
 double TLabPlanets::BallOutline() const
@@ -279,9 +297,33 @@ double TLabPlanets::BallOutline() const
     return std::max(1.5, FFontHeight / 10);
 }
 
-QRect TLabPlanets::BallRect(int Planet, QPointF Ball) const
+QRect TLabPlanets::BallRect(int Planet, QPointF Ball, qreal Ratio) const
 {
-    return DiscStampRect(ToPixels(Planet, Ball), BallRadius(), BallOutline(), devicePixelRatioF());
+    return DiscStampRect(ToPixels(Planet, Ball), BallRadius(), BallOutline(), Ratio);
+}
+
+void TLabPlanets::StampBalls(QPainter& Painter, const QRect& Part) const
+{
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < FPlanets.size(); ++i) {
+        const QRectF picture = PictureRect(i);
+        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels) {
+            const QRect covers = BallRect(i, tunnel.Ball, ratio);
+            if (!covers.intersects(Part))
+                continue;
+            // Within its picture, as most balls are, a ball needs no clip
+            // of its own.
+            if (picture.contains(QRectF(covers))) {
+                Painter.drawPixmap(BallStamp(i, tunnel.Ball, ratio),
+                                   DiscSprite(BallRadius(), tunnel.Colour, BallOutline(), ratio));
+                continue;
+            }
+            Painter.save();
+            Painter.setClipRect(picture, Qt::IntersectClip);
+            DrawDisc(Painter, ToPixels(i, tunnel.Ball), BallRadius(), tunnel.Colour, BallOutline());
+            Painter.restore();
+        }
+    }
 }
 
 namespace {
@@ -378,17 +420,19 @@ void TLabPlanets::Render(QPainter& Painter) const
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
     QPainter painter(this);
-    FStatic.Paint(painter, *this, Event->region(), [this](QPainter& Picture) {
-        Picture.fillRect(rect(), palette().window());
-        for (int i = 0; i < FPlanets.size(); ++i)
-            DrawPanel(Picture, i);
-    });
-    for (int i = 0; i < FPlanets.size(); ++i)
-        DrawBalls(painter, i);
+    FStatic.Paint(
+        painter, *this, Event->region(),
+        [this](QPainter& Picture) {
+            Picture.fillRect(rect(), palette().window());
+            for (int i = 0; i < FPlanets.size(); ++i)
+                DrawPanel(Picture, i);
+        },
+        [this](QPainter& Shown, const QRect& Part) { StampBalls(Shown, Part); });
 }
 
 void TLabPlanets::Invalidate()
 {
+    FView.Valid = false;
     FStatic.Invalidate();
     update();
 }

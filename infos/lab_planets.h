@@ -86,12 +86,26 @@ private:
     void DrawPanel(QPainter& Painter, int Planet) const;
     void DrawLayerNames(QPainter& Painter, int Planet) const;
     void DrawBalls(QPainter& Painter, int Planet) const;
+    // The balls that meet Part of a paint, over the picture.
+    void StampBalls(QPainter& Painter, const QRect& Part) const;
     double BallRadius() const;
     double BallOutline() const;
-    // Where the ball's disc is stamped: the same place, the same pixels.
-    QPointF BallStamp(int Planet, QPointF Ball) const;
-    QRect BallRect(int Planet, QPointF Ball) const;
+    // Where the ball's disc is stamped on a raster of Ratio: the same
+    // place, the same pixels.
+    QPointF BallStamp(int Planet, QPointF Ball, qreal Ratio) const;
+    QRect BallRect(int Planet, QPointF Ball, qreal Ratio) const;
     void Invalidate();
+    // The scale and the view's centre, found again only when the size,
+    // the font, the planets or the zoom change: a tick places each ball
+    // several times.
+    struct TView {
+        double Scale = 0;
+        QPointF Centre;
+        QSize Size;
+        double FontHeight = 0;
+        bool Valid = false;
+    };
+    const TView& View() const;
 
     QList<TLabPlanet> FPlanets;
     TExtent FExtent;
@@ -102,4 +116,5 @@ private:
     TStaticLayer FStatic;
     // Kept for the balls: a tick measures them several times.
     double FFontHeight = 0;
+    mutable TView FView;
 };

@@ -55,14 +55,37 @@ std::vector<double> GridLines(double From, double To, double Step)
 
 } // namespace
 
-void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is)
+void AddMoved(QList<QRect>& Parts, const QRect& Was, const QRect& Is)
 {
     if (Was.intersects(Is)) {
-        Widget->update(Was | Is);
-    } else {
-        Widget->update(Was);
-        Widget->update(Is);
+        Parts.append(Was | Is);
+        return;
     }
+    for (const QRect& part : {Was, Is})
+        if (!part.isEmpty())
+            Parts.append(part);
+}
+
+void UpdateParts(QWidget* Widget, QList<QRect> Parts)
+{
+    // About four stamps' pixels: copying them costs less than a rectangle
+    // more to clip, paint and flush (measured at 1920 x 1080).
+    constexpr qint64 Slack = 4096;
+    const auto area = [](const QRect& R) { return qint64(R.width()) * R.height(); };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype i = 0; i < Parts.size() && !merged; ++i)
+            for (qsizetype j = i + 1; j < Parts.size() && !merged; ++j) {
+                const QRect both = Parts[i] | Parts[j];
+                if (area(both) <= area(Parts[i]) + area(Parts[j]) + Slack) {
+                    Parts[i] = both;
+                    Parts.removeAt(j);
+                    merged = true;
+                }
+            }
+    }
+    for (const QRect& part : std::as_const(Parts))
+        Widget->update(part);
 }
 
 double NiceStep(double Span, int Ticks)
@@ -134,6 +157,7 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
     if (FValue.To < high)
         FValue.To += FValueStep;
     setAccessibleName(Title);
+    FSprites.clear();
     FindMarks();
     Relayout();
     ReadoutMoved();
@@ -163,21 +187,19 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
 {
     // Only where a mark's stamp moved is drawn again: most ticks move none
     // by a whole pixel.
-    const QList<std::optional<QPointF>> before = FMarks;
+    const QList<std::optional<QPointF>> before = FStamps;
+    const QList<QRect> beforeRects = FStampRects;
     FNow = Arguments;
     FNow.resize(FCurves.size());
     FindMarks();
-    const qreal ratio = devicePixelRatioF();
-    const auto stamp = [this, ratio](const std::optional<QPointF>& Mark) {
-        return Mark ? std::optional<QPointF>(DiscStampPlace(QPointF(ColumnOf(Mark->x()), RowOf(Mark->y())), MarkRadius(),
-                                                            MarkOutline(), ratio))
-                    : std::nullopt;
-    };
+    PlaceStamps(devicePixelRatioF());
     // A mark moves by a few pixels: one rectangle over where it was and is
     // keeps the region to be painted simple.
+    QList<QRect> parts;
     for (int i = 0; i < FCurves.size(); ++i)
-        if (stamp(before.value(i)) != stamp(FMarks[i]))
-            UpdateMoved(this, MarkRect(before.value(i)), MarkRect(FMarks[i]));
+        if (before.value(i) != FStamps[i])
+            AddMoved(parts, beforeRects.value(i), FStampRects[i]);
+    UpdateParts(this, parts);
 }
 
 void TChart::FindMarks()
@@ -190,16 +212,36 @@ void TChart::FindMarks()
     }
 }
 
+void TChart::PlaceStamps(qreal Ratio)
+{
+    const double radius = MarkRadius();
+    const int outline = MarkOutline();
+    if (FSprites.size() != FCurves.size() || Ratio != FStampRatio || radius != FSpriteRadius
+        || outline != FSpriteOutline) {
+        FSprites.clear();
+        for (const TChartCurve& curve : FCurves)
+            FSprites.append(DiscSprite(radius, curve.Colour, outline, Ratio));
+        FSpriteRadius = radius;
+        FSpriteOutline = outline;
+    }
+    FStampRatio = Ratio;
+    FStamps.clear();
+    FStampRects.clear();
+    for (const std::optional<QPointF>& mark : FMarks) {
+        if (!mark) {
+            FStamps.append(std::nullopt);
+            FStampRects.append(QRect());
+            continue;
+        }
+        const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
+        FStamps.append(DiscStampPlace(centre, radius, outline, Ratio));
+        FStampRects.append(DiscStampRect(centre, radius, outline, Ratio));
+    }
+}
+
 double TChart::MarkRadius() const { return FFontHeight * 0.4; }
 
 int TChart::MarkOutline() const { return std::max(1, LineWidth() / 2); }
-
-QRect TChart::MarkRect(const std::optional<QPointF>& Mark) const
-{
-    if (!Mark)
-        return {};
-    return DiscStampRect(QPointF(ColumnOf(Mark->x()), RowOf(Mark->y())), MarkRadius(), MarkOutline(), devicePixelRatioF());
-}
 
 void TChart::SetCursorArgument(double Argument)
 {
@@ -337,6 +379,7 @@ void TChart::Relayout()
     FArgumentStep = NiceStep(FArgument.To - FArgument.From,
                              std::clamp(int(FLayout.Plot.width() / (labelWidth + metrics.height() * 2)), 2, 12));
     FStatic.Invalidate();
+    PlaceStamps(devicePixelRatioF());
 }
 
 void TChart::changeEvent(QEvent* Event)
@@ -471,10 +514,17 @@ void TChart::DrawCurves(QPainter& Painter, const TLayout& Layout) const
     Painter.restore();
 }
 
-void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion* Region) const
+void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* Part) const
 {
-    const double fh = fontMetrics().height();
-    Painter.setRenderHint(QPainter::Antialiasing);
+    const double fh = FFontHeight;
+    // A tick repaints only around the marks: the readout's text is laid
+    // out only where it is to be drawn.
+    const bool readout = !Part || Layout.ReadoutBox.intersects(*Part);
+    // Smoothing is for the cursor and the text: the stamps' pixels are the
+    // same either way, and each change of it costs the painter its clip
+    // anew.
+    if ((FCursor || readout) && !Painter.testRenderHint(QPainter::Antialiasing))
+        Painter.setRenderHint(QPainter::Antialiasing);
     if (FCursor) {
         const double x = ColumnOf(*FCursor);
         Painter.setPen(QPen(QColor(64, 64, 64), 1, Qt::DashLine));
@@ -488,16 +538,20 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion
             Painter.drawEllipse(QPointF(x, RowOf(v)), fh * 0.22, fh * 0.22);
         }
     }
-    // The "now" marks: a disc of the curve's colour ringed in black.
+    // The "now" marks: a disc of the curve's colour ringed in black; in a
+    // part of a paint, each stamped as placed.
     for (int i = 0; i < FMarks.size(); ++i) {
-        if (!FMarks[i] || (Region && !Region->intersects(MarkRect(FMarks[i]))))
+        if (!FMarks[i])
             continue;
+        if (Part) {
+            if (FStamps[i] && Part->intersects(FStampRects[i]))
+                Painter.drawPixmap(*FStamps[i], FSprites[i]);
+            continue;
+        }
         DrawDisc(Painter, QPointF(ColumnOf(FMarks[i]->x()), RowOf(FMarks[i]->y())), MarkRadius(), FCurves[i].Colour,
                  MarkOutline());
     }
-    // A tick repaints only around the marks: the readout's text is laid
-    // out only where it is to be drawn.
-    if (Painter.clipBoundingRect().isEmpty() || Painter.clipBoundingRect().intersects(Layout.ReadoutBox)) {
+    if (readout) {
         Painter.setPen(Qt::black);
         Painter.drawText(Layout.ReadoutBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Readout());
     }
@@ -511,9 +565,13 @@ void TChart::Render(QPainter& Painter) const
 
 void TChart::paintEvent(QPaintEvent* Event)
 {
+    // Moved to a screen of other pixels, the stamps move with them.
+    if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio)
+        PlaceStamps(ratio);
     QPainter painter(this);
-    FStatic.Paint(painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); });
-    DrawDynamic(painter, FLayout, &Event->region());
+    FStatic.Paint(
+        painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); },
+        [this](QPainter& Shown, const QRect& Part) { DrawDynamic(Shown, FLayout, &Part); });
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* Event)

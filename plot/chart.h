@@ -44,9 +44,13 @@ struct TChartAxis {
     double To = 1;
 };
 
-// Repaints where a mark was and is: one rectangle over both when they
-// overlap, which keeps the region to paint simple.
-void UpdateMoved(QWidget* Widget, const QRect& Was, const QRect& Is);
+// Repaints the rectangles, those close to each other as one: each
+// rectangle of a region costs its paint and flush more than a few hundred
+// pixels more of a copy.
+void UpdateParts(QWidget* Widget, QList<QRect> Parts);
+// Where a mark was and is, as one rectangle when they overlap, which keeps
+// the region to paint simple.
+void AddMoved(QList<QRect>& Parts, const QRect& Was, const QRect& Is);
 
 // The step of a scale over Span with about Ticks steps: 1, 2 or 5 × 10^n.
 double NiceStep(double Span, int Ticks);
@@ -121,11 +125,13 @@ private:
     void DrawStatic(QPainter& Painter, const TLayout& Layout) const;
     void DrawCurves(QPainter& Painter, const TLayout& Layout) const;
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;
-    // Only what meets Region, when there is one.
-    void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRegion* Region = nullptr) const;
-    QRect MarkRect(const std::optional<QPointF>& Mark) const;
+    // Only what meets Part, when there is one.
+    void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* Part = nullptr) const;
     // The marks' places from their arguments and the curves shown.
     void FindMarks();
+    // Where each mark's disc is stamped and what it covers, for the layout
+    // now on a raster of Ratio; the discs' sprites once per look.
+    void PlaceStamps(qreal Ratio);
     double MarkRadius() const;
     int MarkOutline() const;
     void ReadoutMoved();
@@ -141,6 +147,14 @@ private:
     QList<TChartPoints> FPoints;
     QList<std::optional<double>> FNow;
     QList<std::optional<QPointF>> FMarks;
+    // Each mark's stamp (none for a mark not shown), the pixels it covers,
+    // and its sprite, at FStampRatio: a tick measures them several times.
+    QList<std::optional<QPointF>> FStamps;
+    QList<QRect> FStampRects;
+    QList<QPixmap> FSprites;
+    qreal FStampRatio = 0;
+    double FSpriteRadius = 0;
+    int FSpriteOutline = 0;
     std::optional<double> FCursor;
     double FCursorStep = 0;
     int FArgumentDecimals = 2;

@@ -45,6 +45,45 @@ QRect DiscStampRect(QPointF Centre, double Radius, double Outline, qreal Ratio)
     return QRectF(DiscStampPlace(Centre, Radius, Outline, Ratio), QSizeF(side, side)).toAlignedRect();
 }
 
+QPixmap DiscSprite(double Radius, const QColor& Fill, double Outline, qreal Ratio)
+{
+    // The sprites' keys found by their numbers: a text key made for each
+    // stamp cost more than the stamp.
+    struct TSprite {
+        QRgb Fill;
+        double Radius;
+        double Outline;
+        qreal Ratio;
+        QPixmapCache::Key Key;
+    };
+    static std::vector<TSprite> sprites;
+    const auto same = [&](const TSprite& S) {
+        return S.Fill == Fill.rgba() && S.Radius == Radius && S.Outline == Outline && S.Ratio == Ratio;
+    };
+    auto known = std::find_if(sprites.begin(), sprites.end(), same);
+    QPixmap sprite;
+    if (known != sprites.end() && QPixmapCache::find(known->Key, &sprite))
+        return sprite;
+    const int side = SpriteSide(Radius, Outline, Ratio);
+    sprite = QPixmap(side, side);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.scale(Ratio, Ratio);
+    DrawShape(painter, QPointF(side / Ratio / 2, side / Ratio / 2), Radius, Fill, Outline);
+    painter.end();
+    sprite.setDevicePixelRatio(Ratio);
+    const QPixmapCache::Key key = QPixmapCache::insert(sprite);
+    if (known != sprites.end()) {
+        known->Key = key;
+    } else {
+        // Beyond its bound the oldest look goes first.
+        if (sprites.size() >= MostSprites)
+            sprites.erase(sprites.begin());
+        sprites.push_back({Fill.rgba(), Radius, Outline, Ratio, key});
+    }
+    return sprite;
+}
+
 void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline)
 {
     QPaintEngine* engine = Painter.paintEngine();
@@ -58,38 +97,5 @@ void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fi
     // A tick repaints small parts: most marks lie outside them.
     if (Painter.hasClipping() && !Painter.clipBoundingRect().intersects(QRectF(place, QSizeF(side, side) / ratio)))
         return;
-    // The sprites' keys found by their numbers: a text key made for each
-    // stamp cost more than the stamp.
-    struct TSprite {
-        QRgb Fill;
-        double Radius;
-        double Outline;
-        qreal Ratio;
-        QPixmapCache::Key Key;
-    };
-    static std::vector<TSprite> sprites;
-    const auto same = [&](const TSprite& S) {
-        return S.Fill == Fill.rgba() && S.Radius == Radius && S.Outline == Outline && S.Ratio == ratio;
-    };
-    auto known = std::find_if(sprites.begin(), sprites.end(), same);
-    QPixmap sprite;
-    if (known == sprites.end() || !QPixmapCache::find(known->Key, &sprite)) {
-        sprite = QPixmap(side, side);
-        sprite.fill(Qt::transparent);
-        QPainter painter(&sprite);
-        painter.scale(ratio, ratio);
-        DrawShape(painter, QPointF(side / ratio / 2, side / ratio / 2), Radius, Fill, Outline);
-        painter.end();
-        sprite.setDevicePixelRatio(ratio);
-        const QPixmapCache::Key key = QPixmapCache::insert(sprite);
-        if (known != sprites.end()) {
-            known->Key = key;
-        } else {
-            // Beyond its bound the oldest look goes first.
-            if (sprites.size() >= MostSprites)
-                sprites.erase(sprites.begin());
-            sprites.push_back({Fill.rgba(), Radius, Outline, ratio, key});
-        }
-    }
-    Painter.drawPixmap(place, sprite);
+    Painter.drawPixmap(place, DiscSprite(Radius, Fill, Outline, ratio));
 }

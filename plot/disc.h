@@ -9,9 +9,16 @@
 #include <QPointF>
 #include <QRect>
 
+#include <QPixmap>
+
 class QPainter;
 
 void DrawDisc(QPainter& Painter, QPointF Centre, double Radius, const QColor& Fill, double Outline);
+
+// The picture DrawDisc stamps for that disc on a raster of Ratio device
+// pixels to a pixel, to be drawn at DiscStampPlace: kept by a mark that is
+// stamped at every tick, it is looked for once.
+QPixmap DiscSprite(double Radius, const QColor& Fill, double Outline, qreal Ratio);
 
 // Where DrawDisc stamps that disc on a raster of Ratio device pixels to a
 // pixel: a mark whose stamp stays in place needs no repaint.

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 void TStaticLayer::Paint(QPainter& Painter, const QWidget& Widget, const QRegion& Region,
-                         const std::function<void(QPainter&)>& Draw)
+                         const std::function<void(QPainter&)>& Draw,
+                         const std::function<void(QPainter&, const QRect&)>& Moving)
 {
     const qreal ratio = Widget.devicePixelRatioF();
     if (!FValid || FPicture.size() != Widget.size() * ratio) {
@@ -16,9 +17,12 @@ void TStaticLayer::Paint(QPainter& Painter, const QWidget& Widget, const QRegion
         Draw(picture);
         FValid = true;
     }
-    // Only the parts asked for: a whole-size copy would cost a tick as much
-    // as a full repaint.
-    for (const QRect& part : Region)
+    // A region of one rectangle is the painter's own clip already.
+    const bool one = Region.rectCount() == 1;
+    for (const QRect& part : Region) {
+        if (!one)
+            Painter.setClipRect(part);
         Painter.drawPixmap(part, FPicture, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-    Painter.setClipRegion(Region);
+        Moving(Painter, part);
+    }
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QPainter;
+class QRect;
 class QRegion;
 class QWidget;
 
@@ -18,12 +19,15 @@ public:
     // The next paint draws the picture anew.
     void Invalidate() { FValid = false; }
 
-    // Copies the parts of Region from the picture onto Painter, each part
-    // unclipped (under a clip of many parts each copy costs several), after
-    // drawing the picture with Draw where it is out of date; leaves Painter
-    // clipped to Region for what moves.
+    // Paints Region one rectangle at a time, under a clip of just that
+    // rectangle: the picture's pixels there (drawn first with Draw where
+    // it is out of date), then Moving over them. A clip of several
+    // rectangles would make the painter build its spans over the widget's
+    // whole height and blend every pixel the slow way; the parts together
+    // give the same pixels.
     void Paint(QPainter& Painter, const QWidget& Widget, const QRegion& Region,
-               const std::function<void(QPainter&)>& Draw);
+               const std::function<void(QPainter&)>& Draw,
+               const std::function<void(QPainter&, const QRect&)>& Moving);
 
 private:
     QPixmap FPicture;

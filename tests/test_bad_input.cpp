@@ -59,20 +59,18 @@ QString OtherLocalesSeparator()
     return tk::DecimalSeparator() == QLatin1Char(',') ? QStringLiteral(".") : QStringLiteral(",");
 }
 
-// 100000 characters: digits only (a number far beyond any range), or digits
+// Size characters: digits only (a number far beyond any range), or digits
 // and letters.
-QString LongText(bool withLetters)
+QString LongText(bool withLetters, qsizetype size)
 {
     const QString cycle = withLetters ? QStringLiteral("0123456789abcdefghij") : QStringLiteral("9876543210");
-    QString text;
-    text.reserve(100000);
-    while (text.size() < 100000)
-        text += cycle;
-    text.truncate(100000);
-    return text;
+    return cycle.repeated(size / cycle.size() + 1).left(size);
 }
 
-// Nobody types 100000 characters: they are pasted, like anything with
+// What an edit keeps of a paste: Qt's limit.
+constexpr qsizetype EditLimit = 32767;
+
+// Nobody types thousands of characters: they are pasted, like anything with
 // letters (plain letters are the window's shortcuts).
 void Enter(tk::TEdit* edit, const QString& text)
 {
@@ -120,7 +118,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<TOutcome>("outcome");
 
-        const QStringList everyEdit{"", "   ", "abc", "%s%n", "%1%2", LongText(false), LongText(true)};
+        const QStringList everyEdit{"", "   ", "abc", "%s%n", "%1%2", LongText(true, 50)};
         for (const char* edit : EditNames) {
             const bool height = QLatin1String(edit) == QLatin1String("EHeight");
             const TOutcome box = height ? FloatBox : IntegerBox;
@@ -186,6 +184,103 @@ private slots:
         WindowState after = WindowState::Of(f, edit);
         after.savedText = before.savedText;
         QVERIFY(after == before);
+    }
+
+    // A paste of any size: the edit keeps the first 32767 characters, and the
+    // error box quotes what the edit holds, elided in its middle to fit on
+    // the screen with both its ends, so that nothing is done with more.
+    void longPastesAreCutAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<qsizetype>("pasted");
+        QTest::addColumn<bool>("withLetters");
+        const qsizetype megabyte = 1 << 20;
+        for (const char* edit : EditNames)
+            for (qsizetype size : {EditLimit, EditLimit + 1, megabyte, 16 * megabyte, 40 * megabyte})
+                QTest::addRow("%s, %lld characters", edit, qlonglong(size))
+                    << QString::fromLatin1(edit) << size << (size % 2 == 0);
+    }
+    void longPastesAreCutAtTheLimit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(qsizetype, pasted);
+        QFETCH(bool, withLetters);
+        auto* target = f->findChild<tk::TEdit*>(edit);
+        testing::ClickInto(target);
+        const WindowState before = WindowState::Of(f, edit);
+        const QString kept = [&] {
+            const QString text = LongText(withLetters, pasted);
+            Enter(target, text);
+            QApplication::clipboard()->clear();
+            return text.left(EditLimit);
+        }();
+        QCOMPARE(target->Text(), kept);
+
+        testing::SeenBox box;
+        testing::AnswerNextBox(box, testing::ClickButton(QStringLiteral("OK")));
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(box.shown);
+        const QString whole = BoxText(edit == QLatin1String("EHeight") ? FloatBox : IntegerBox, kept);
+        const qsizetype ellipsis = box.text.indexOf(QChar(0x2026));
+        QVERIFY2(ellipsis > 10, qPrintable(box.text.left(80)));
+        QVERIFY(whole.startsWith(box.text.left(ellipsis)));
+        const QString end = box.text.mid(ellipsis + 1);
+        QVERIFY(end.contains(QStringLiteral("' is not a valid ")));
+        QVERIFY(whole.endsWith(end));
+        QVERIFY2(box.screen.contains(box.place), qPrintable(QStringLiteral("%1 wide").arg(box.place.width())));
+        QCOMPARE(target->Text(), kept);
+        QVERIFY(WindowState::Of(f, edit) == before);
+    }
+
+    // The edit shows a taken start height with two decimals, or with two
+    // significant digits where two decimals would read 0; either way a text
+    // that is taken again, never one that would be refused.
+    void smallStartHeightsShowWhatWasTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two decimals") << "12.3456" << "12.35";
+        QTest::newRow("0.006 km") << "0.006" << "0.01";
+        QTest::newRow("0.005 km, which two decimals make 0") << "0.005" << "0.005";
+        QTest::newRow("0.001234 km") << "0.001234" << "0.0012";
+        QTest::newRow("1e-300 km") << "1e-300" << "1E-300";
+        QTest::newRow("1e-318 km") << "1e-318" << "1E-318";
+    }
+    void smallStartHeightsShowWhatWasTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        testing::Commit(f->EHeight, Local(typed));
+        QCOMPARE(f->EHeight->Text(), Local(shown));
+        const double taken = f->GravityY1->VelocityY0();
+        QVERIFY(taken > 0);
+        // The shown text committed as it stands is the same height, rounded.
+        QTest::keyClick(f->EHeight, Qt::Key_Return);
+        QCOMPARE(f->EHeight->Text(), Local(shown));
+        QVERIFY(f->GravityY1->VelocityY0() > 0);
+        if (typed == shown)
+            QCOMPARE(f->GravityY1->VelocityY0(), taken);
+    }
+
+    // Down to where heights are refused, every height the edit takes shows a
+    // text it takes again.
+    void noShownHeightIsRefused()
+    {
+        int taken = 0;
+        for (double height = 1e-322; height < 1e-316; height *= 1.05) {
+            testing::Commit(f->EHeight, QStringLiteral("3185"));
+            const double before = f->GravityY1->VelocityY0();
+            const QString typed = tk::FloatToStr(height);
+            testing::Commit(f->EHeight, typed);
+            if (f->GravityY1->VelocityY0() == before)
+                continue; // refused
+            ++taken;
+            const QString shown = f->EHeight->Text();
+            QTest::keyClick(f->EHeight, Qt::Key_Return);
+            QVERIFY2(f->EHeight->Text() == shown && f->GravityY1->VelocityY0() > 0,
+                     qPrintable(typed + " shown as " + shown));
+        }
+        QVERIFY(taken > 10);
     }
 
     // Start heights so small that the motion's amplitudes underflow: the

@@ -18,6 +18,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -301,6 +303,8 @@ private slots:
 
     void onlyTheExplanationAcceptsTyping_data();
     void onlyTheExplanationAcceptsTyping();
+    void pastesIntoTheExplanationAreBounded_data();
+    void pastesIntoTheExplanationAreBounded();
     void ctrlTabTurnsThePages();
     void openingAgainBringsTheSameWindowForward_data();
     void openingAgainBringsTheSameWindowForward();
@@ -693,6 +697,57 @@ void TestInfoWindow::onlyTheExplanationAcceptsTyping()
     QString typed = before;
     typed.insert(at, QStringLiteral("quo 12"));
     QCOMPARE(box->toPlainText(), accepts ? typed : before);
+}
+
+// What is pasted or dropped into the one box that takes typing: data with
+// no format at all (an empty clipboard) is nothing, and no copy, of any
+// size, leaves more text in the box than a line edit holds.
+void TestInfoWindow::pastesIntoTheExplanationAreBounded_data()
+{
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("nothing offered, pasted") << false << qsizetype(0) << false;
+    QTest::newRow("nothing offered, dropped") << false << qsizetype(0) << true;
+    QTest::newRow("a word, pasted") << true << qsizetype(5) << false;
+    QTest::newRow("a word, dropped") << true << qsizetype(5) << true;
+    QTest::newRow("40 MB, pasted") << true << qsizetype(40) * 1024 * 1024 << false;
+    QTest::newRow("40 MB, dropped") << true << qsizetype(40) * 1024 * 1024 << true;
+}
+
+void TestInfoWindow::pastesIntoTheExplanationAreBounded()
+{
+    QFETCH(bool, offered);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, dropped);
+    QVERIFY(testing::OpenInfoPage(Form2->TabSheet1));
+    tk::TRichEdit* box = Form2->RichEdit5;
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    const QString before = box->toPlainText();
+    const int at = box->textCursor().position();
+    const QString copied = QStringLiteral("земля").repeated(size / 5);
+    auto* data = new QMimeData;
+    if (offered)
+        data->setText(copied);
+    if (dropped) {
+        const QPoint point = box->cursorRect().center();
+        QDragEnterEvent enter(point, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &move);
+        QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(box->viewport(), &drop);
+        delete data;
+    } else {
+        QApplication::clipboard()->setMimeData(data);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+    }
+    QString expected = before;
+    expected.insert(at, copied.left(tk::RichEditMaxLength - before.size()));
+    QCOMPARE(box->toPlainText().size(), expected.size());
+    QVERIFY(box->toPlainText() == expected);
 }
 
 void TestInfoWindow::ctrlTabTurnsThePages()

@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -141,6 +142,23 @@ std::vector<double> TunnelRow(int Degrees)
             t.FastestUniform.TransitTime() / 60,   t.FastestUniform.DeepestDepth() / 1000,
             t.FastestLayered.TransitTime() / 60,   t.FastestLayered.DeepestDepth() / 1000};
 }
+
+// The most pixels each watched widget was asked to paint at once.
+class TPaintedArea : public QObject {
+public:
+    QHash<const QObject*, qint64> Most;
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            qint64 area = 0;
+            for (const QRect& part : static_cast<QPaintEvent*>(Event)->region())
+                area += qint64(part.width()) * part.height();
+            Most[Watched] = std::max(Most.value(Watched), area);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -361,8 +379,9 @@ private slots:
         QCOMPARE(lab->LabelRunning->text(), QStringLiteral("Пауза"));
     }
 
-    // A tick repaints only where marks and balls moved: after many ticks
-    // what the window shows is what a whole redraw draws.
+    // A tick repaints only where marks and balls moved, less than a tenth
+    // of any part: after many ticks what the window shows is what a whole
+    // redraw draws.
     void ticksLeaveTheWholeRedrawsPixels_data()
     {
         QTest::addColumn<int>("view");
@@ -378,6 +397,11 @@ private slots:
         lab->resize(1280, 800);
         QCoreApplication::processEvents();
         lab->repaint();
+        QWidget* parts[] = {lab->PlanetsFall, lab->ChartY, lab->ChartV, lab->ChartA, lab->ChartG,
+                            lab->PlanetsChord, lab->ChartTime, lab->ChartDepth};
+        TPaintedArea painted;
+        for (QWidget* part : parts)
+            part->installEventFilter(&painted);
         f->GravityY1->Body().SetRunning(true);
         for (int i = 0; i < 40; ++i) {
             testing::Tick(1);
@@ -385,20 +409,24 @@ private slots:
         }
         f->GravityY1->Body().SetRunning(false);
         QCoreApplication::processEvents();
+        for (QWidget* part : parts)
+            part->removeEventFilter(&painted);
         // What the window's buffer holds, against each part drawn anew.
         const QImage shown = lab->screen()->grabWindow(lab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        QWidget* parts[] = {lab->PlanetsFall, lab->ChartY, lab->ChartV, lab->ChartA, lab->ChartG,
-                            lab->PlanetsChord, lab->ChartTime, lab->ChartDepth};
         int compared = 0;
         for (QWidget* part : parts) {
             if (!part->isVisible())
                 continue;
+            QVERIFY2(painted.Most.value(part) <= qint64(part->width()) * part->height() / 10,
+                     qPrintable(QStringLiteral("%1: %2 pixels at once").arg(part->objectName()).arg(painted.Most.value(part))));
             const QRect at(part->mapTo(lab, QPoint(0, 0)), part->size());
             const QImage drawn = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(shown.copy(at) == drawn, qPrintable(part->objectName()));
             ++compared;
         }
         QCOMPARE(compared, view == int(TLabView::Fall) ? 5 : 3);
+        // The balls moved, and were painted where they moved.
+        QVERIFY(painted.Most.value(view == int(TLabView::Fall) ? lab->PlanetsFall : lab->PlanetsChord) > 0);
     }
 
     // F2 in the lab says the main window's words, then each of its balls.

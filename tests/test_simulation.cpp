@@ -4,9 +4,11 @@
 #include "earth/form1.h"
 #include "ShapeWithScale/gravityy.h"
 #include "support/modal.h"
+#include "support/picture_text.h"
 #include "support/program.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/speedbutton.h"
 #include "toolkit/timer.h"
 #include "toolkit/trackbar.h"
@@ -103,6 +105,38 @@ private slots:
         // Only the restart writes these.
         QCOMPARE(f->LabelVC->Caption(), QStringLiteral("7900"));
         QCOMPARE(f->EHeight->Text(), QStringLiteral("6370"));
+    }
+
+    // However long the ball has run, the time readout shows every digit, and
+    // its unit stays whole beside it; a restart gives it its width back.
+    void theTimeReadoutShowsEveryDigit_data()
+    {
+        QTest::addColumn<double>("minutes");
+        QTest::newRow("10^5 min") << 1e5;
+        QTest::newRow("10^6 min") << 1e6;
+        QTest::newRow("10^7 min") << 1e7;
+        // About a year of running at the fastest settings.
+        QTest::newRow("10^10 min") << 1e10;
+    }
+    void theTimeReadoutShowsEveryDigit()
+    {
+        QFETCH(double, minutes);
+        const QRect designed = f->LabelT->geometry();
+        const QPoint unitDesigned = f->Label9->pos();
+        f->GravityY1->SetTime(minutes * 60 - f->GravityY1->DeltaTime());
+        QTest::mouseClick(f->BStart, Qt::LeftButton);
+        Tick();
+        const QString shown = QString::number(qint64(minutes));
+        QCOMPARE(f->LabelT->Caption(), shown);
+        const QImage panel = f->Panel2->grab().toImage();
+        QVERIFY(testing::ShowsText(panel, f->LabelT->pos(), shown));
+        QVERIFY(testing::ShowsText(panel, f->Label9->pos(), QStringLiteral("(min)")));
+        QVERIFY(f->Panel2->rect().contains(f->Label9->geometry()));
+
+        QTest::mouseClick(f->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(f->LabelT->Caption(), QStringLiteral("0"));
+        QCOMPARE(f->LabelT->geometry(), designed);
+        QCOMPARE(f->Label9->pos(), unitDesigned);
     }
 
     void minutesRoundHalvesToEven_data()

@@ -102,6 +102,23 @@ void FitCaptionToTitleBar(QMessageBox& Box, TTitleBar Bar)
                       grid->columnCount());
 }
 
+// A text line wider than the screen is elided in its middle, so that the
+// box keeps both its ends on the screen: the start of what was typed and
+// what is wrong with it. The box's margins and icon take the reserve.
+constexpr int TextReserve = 2 * 89;
+
+QString FitTextToScreen(const QMessageBox& Box, const QString& Text)
+{
+    const QScreen* screen = Box.screen();
+    const int widest = std::max((screen ? screen->availableGeometry().width() : 1024) - TextReserve, 0);
+    const QFontMetrics metrics(Box.font());
+    QStringList lines = Text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (metrics.horizontalAdvance(line) > widest)
+            line = metrics.elidedText(line, Qt::ElideMiddle, widest);
+    return lines.join(QLatin1Char('\n'));
+}
+
 // A lone button stands where the platform puts an OK. Several share one
 // role: every platform's button layout keeps such buttons in the order they
 // were added.
@@ -125,6 +142,7 @@ int ShowCentredBox(const TBoxContent& Content)
     TScreenCentredBox box(Content.Icon, Content.Caption, Content.Text);
     box.setObjectName(Content.Name);
     box.setTextFormat(Qt::PlainText);
+    box.setText(FitTextToScreen(box, Content.Text));
     const QList<QPushButton*> buttons = AddButtons(box, Content.Buttons);
     if (Content.Arrange)
         Content.Arrange(box);

@@ -6,8 +6,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <limits>
-
 namespace tk {
 
 namespace {
@@ -25,8 +23,9 @@ TEdit::TEdit(QWidget* Parent)
     : QLineEdit(Parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    // An edit takes text of any length; Qt's default would cut it at 32767.
-    setMaxLength(std::numeric_limits<int>::max());
+    // No number is longer than Qt's limit of 32767 characters, which it
+    // keeps: a longer paste is cut there, and whatever is done with the
+    // text later is bounded by it.
 }
 
 void TEdit::focusInEvent(QFocusEvent* Event)

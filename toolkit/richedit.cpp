@@ -4,7 +4,11 @@
 #include "toolkit/colors.h"
 
 #include <QEvent>
+#include <QMimeData>
 #include <QPalette>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -42,6 +46,27 @@ void TRichEdit::SetLines(const QStringList& Value)
     for (const QString& line : Value)
         text += line + QLatin1Char('\n');
     setPlainText(text);
+}
+
+bool TRichEdit::canInsertFromMimeData(const QMimeData* Source) const
+{
+    return Source && !Source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(Source);
+}
+
+void TRichEdit::insertFromMimeData(const QMimeData* Source)
+{
+    if (isReadOnly() || !Source || Source->formats().isEmpty() || !Source->hasText())
+        return;
+    // Whatever was copied, the box takes no more than a line edit would.
+    QTextCursor cursor = textCursor();
+    const qsizetype kept = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    const qsizetype room = std::max<qsizetype>(RichEditMaxLength - kept, 0);
+    const QString text = Source->text();
+    if (text.isEmpty())
+        return;
+    cursor.insertFragment(QTextDocumentFragment::fromPlainText(text.left(room)));
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void TRichEdit::SetReadOnly(bool Value)

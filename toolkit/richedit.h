@@ -54,6 +54,10 @@ public:
 
 protected:
     void changeEvent(QEvent* Event) override;
+    // Data that offers no format is nothing to insert: an empty clipboard or
+    // selection on X, which Qt's own insertion would read past (a crash).
+    bool canInsertFromMimeData(const QMimeData* Source) const override;
+    void insertFromMimeData(const QMimeData* Source) override;
 
 private:
     void ApplyColor();
@@ -61,6 +65,9 @@ private:
     std::int32_t FColor;
     bool FParentColor = false;
 };
+
+// The most text a paste or a drop leaves in the box, as in a line edit.
+constexpr qsizetype RichEditMaxLength = 32767;
 
 // The box's default tab stop: half an inch at 96 dots per inch.
 constexpr int RichEditTabStop = 48;

@@ -25,6 +25,21 @@ wait_until() {
   done
 }
 
+# start_xvfb GEOMETRY: a fresh Xvfb with a WIDTHxHEIGHTxDEPTH screen, which
+# picks a free display, logging to xvfb.log in work; its pid in x_pid and
+# its display (":N") in x_display. Skips if it does not start.
+# -noreset: the server would otherwise drop the keyboard layout when the
+# last client (setxkbmap) disconnects. Its stdin must be open: it hands
+# keymaps to xkbcomp through a pipe.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset \
+    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  x_pid=$!
+  # It writes the display's number once it accepts clients.
+  wait_until 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+  x_display=":$(cat "$work/display")"
+}
+
 # need_qt_wayland: skips unless Qt's Wayland platform plugin is there.
 need_qt_wayland() {
   ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||

@@ -30,11 +30,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 1300x1050x24 -nolisten tcp -noreset \
-  3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-wait_until 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
-WESTON_INPUT_DISPLAY=":$(cat "$work/display")"
+start_xvfb 1300x1050x24
+WESTON_INPUT_DISPLAY="$x_display"
 export WESTON_INPUT_DISPLAY
 
 export XDG_RUNTIME_DIR="$work"

@@ -25,15 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-# -noreset: the server would otherwise drop the keyboard layout when the
-# last client (setxkbmap) disconnects. Its stdin must be open: it hands
-# keymaps to xkbcomp through a pipe.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
-x_pid=$!
-wait_until 100 test -s "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(cat "$work/display")"
+start_xvfb 1280x1024x24
+DISPLAY="$x_display"
 export DISPLAY
 
 # The usual Russian desktop: Latin and Cyrillic groups, switched by Caps Lock

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,8 @@ void Describe(QMessageBox* box, SeenBox& seen)
     seen.caption = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
+    seen.place = box->frameGeometry();
+    seen.screen = box->screen()->availableGeometry();
     seen.buttons.clear();
     auto buttons = box->findChildren<QPushButton*>();
     std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {

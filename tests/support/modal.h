@@ -4,6 +4,7 @@
 // box is the active modal widget, read it, then press a key or click one of
 // its buttons.
 
+#include <QRect>
 #include <QString>
 #include <QPointer>
 #include <QStringList>
@@ -29,6 +30,8 @@ struct SeenBox {
     int icon = 0;            // QMessageBox::Icon
     QStringList buttons;     // button texts, left to right
     QString defaultButton;   // text of the default button
+    QRect place;             // where it stood, with its frame
+    QRect screen;            // the screen's room for windows
     QPointer<QTimer> watcher;
 };
 

@@ -24,11 +24,16 @@ bool XKey(const QString& Keysym)
 
 bool XClick(const QWidget* Widget)
 {
-    const QPoint centre = Widget->mapToGlobal(Widget->rect().center());
+    return XClick(Widget, Widget->rect().center());
+}
+
+bool XClick(const QWidget* Widget, QPoint Point)
+{
+    const QPoint global = Widget->mapToGlobal(Point);
     // No --sync: it waits for a move that never comes when the pointer is
     // already there.
-    return Xdo({QStringLiteral("mousemove"), QString::number(centre.x()),
-                QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return Xdo({QStringLiteral("mousemove"), QString::number(global.x()),
+                QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool XNextGroup()

@@ -5,6 +5,7 @@
 // user's would, through the keyboard map and the window manager.
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWindow>
 #include <QStringList>
@@ -22,6 +23,9 @@ bool XKey(const QString& Keysym);
 
 // Moves the pointer to the middle of the widget and clicks the left button.
 bool XClick(const QWidget* Widget);
+
+// The same at a point of the widget.
+bool XClick(const QWidget* Widget, QPoint Point);
 
 // Switches to the next keyboard group, as the layout switch key does.
 bool XNextGroup();
