@@ -326,6 +326,34 @@ void TLabPlanets::StampBalls(QPainter& Painter, const QRect& Part) const
     }
 }
 
+QList<TStamp> TLabPlanets::BallStamps() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QList<TStamp> stamps;
+    for (int i = 0; i < FPlanets.size(); ++i) {
+        const QRectF picture = PictureRect(i);
+        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels)
+            if (picture.contains(QRectF(BallRect(i, tunnel.Ball, ratio))))
+                stamps.append({BallStamp(i, tunnel.Ball, ratio),
+                               DiscSprite(BallRadius(), tunnel.Colour, BallOutline(), ratio).toImage()});
+    }
+    return stamps;
+}
+
+bool TLabPlanets::OnlyStamps(const QRect& Part) const
+{
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < FPlanets.size(); ++i) {
+        const QRectF picture = PictureRect(i);
+        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels) {
+            const QRect covers = BallRect(i, tunnel.Ball, ratio);
+            if (covers.intersects(Part) && !picture.contains(QRectF(covers)))
+                return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 void DrawNameBox(QPainter& Painter, const QRectF& Box, const QString& Name)
@@ -419,6 +447,12 @@ void TLabPlanets::Render(QPainter& Painter) const
 
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
+    const QList<TStamp> stamps = BallStamps();
+    const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
+    // A tick moves only balls: their pixels need no painter.
+    QPoint offset;
+    if (FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), stamps, plain))
+        return;
     QPainter painter(this);
     FStatic.Paint(
         painter, *this, Event->region(),
@@ -427,7 +461,7 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
             for (int i = 0; i < FPlanets.size(); ++i)
                 DrawPanel(Picture, i);
         },
-        [this](QPainter& Shown, const QRect& Part) { StampBalls(Shown, Part); });
+        stamps, plain, [this](QPainter& Shown, const QRect& Part) { StampBalls(Shown, Part); });
 }
 
 void TLabPlanets::Invalidate()

@@ -88,6 +88,10 @@ private:
     void DrawBalls(QPainter& Painter, int Planet) const;
     // The balls that meet Part of a paint, over the picture.
     void StampBalls(QPainter& Painter, const QRect& Part) const;
+    // The stamps of the balls within their pictures, as most are; whether
+    // Part meets no other ball.
+    QList<TStamp> BallStamps() const;
+    bool OnlyStamps(const QRect& Part) const;
     double BallRadius() const;
     double BallOutline() const;
     // Where the ball's disc is stamped on a raster of Ratio: the same

@@ -227,7 +227,9 @@ void TChart::PlaceStamps(qreal Ratio)
     FStampRatio = Ratio;
     FStamps.clear();
     FStampRects.clear();
-    for (const std::optional<QPointF>& mark : FMarks) {
+    FShownStamps.clear();
+    for (int i = 0; i < FMarks.size(); ++i) {
+        const std::optional<QPointF>& mark = FMarks[i];
         if (!mark) {
             FStamps.append(std::nullopt);
             FStampRects.append(QRect());
@@ -236,6 +238,7 @@ void TChart::PlaceStamps(qreal Ratio)
         const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
         FStamps.append(DiscStampPlace(centre, radius, outline, Ratio));
         FStampRects.append(DiscStampRect(centre, radius, outline, Ratio));
+        FShownStamps.append({*FStamps.back(), FSprites[i].toImage()});
     }
 }
 
@@ -557,6 +560,17 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* 
     }
 }
 
+bool TChart::OnlyStamps(const QRect& Part) const
+{
+    if (FLayout.ReadoutBox.intersects(Part))
+        return false;
+    if (!FCursor)
+        return true;
+    // The cursor's line and rings, with a margin for their smoothing.
+    const double reach = FFontHeight * 0.22 + 3;
+    return !QRectF(ColumnOf(*FCursor) - reach, 0, 2 * reach, height()).intersects(Part);
+}
+
 void TChart::Render(QPainter& Painter) const
 {
     DrawStatic(Painter, FLayout);
@@ -568,10 +582,15 @@ void TChart::paintEvent(QPaintEvent* Event)
     // Moved to a screen of other pixels, the stamps move with them.
     if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio)
         PlaceStamps(ratio);
+    const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
+    // A tick moves only marks: their pixels need no painter.
+    QPoint offset;
+    if (FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), FShownStamps, plain))
+        return;
     QPainter painter(this);
     FStatic.Paint(
-        painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); },
-        [this](QPainter& Shown, const QRect& Part) { DrawDynamic(Shown, FLayout, &Part); });
+        painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); }, FShownStamps,
+        plain, [this](QPainter& Shown, const QRect& Part) { DrawDynamic(Shown, FLayout, &Part); });
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* Event)

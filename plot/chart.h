@@ -127,6 +127,8 @@ private:
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;
     // Only what meets Part, when there is one.
     void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* Part = nullptr) const;
+    // Whether Part holds nothing that moves but the marks' stamps.
+    bool OnlyStamps(const QRect& Part) const;
     // The marks' places from their arguments and the curves shown.
     void FindMarks();
     // Where each mark's disc is stamped and what it covers, for the layout
@@ -152,6 +154,8 @@ private:
     QList<std::optional<QPointF>> FStamps;
     QList<QRect> FStampRects;
     QList<QPixmap> FSprites;
+    // The stamps shown, for the parts written straight.
+    QList<TStamp> FShownStamps;
     qreal FStampRatio = 0;
     double FSpriteRadius = 0;
     int FSpriteOutline = 0;
