@@ -83,23 +83,35 @@ void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
 
 void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
+    // Hidden, the balls only move: showing paints them all.
+    if (!isVisible()) {
+        for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
+            for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
+                FPlanets[i].Tunnels[j].Ball = Balls[i][j];
+        FBallStamps.Valid = false;
+        return;
+    }
     // Only where a ball was and is now is drawn again.
     const qreal ratio = devicePixelRatioF();
+    BallStamps();
     QList<QRect> parts;
-    for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
-        for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j) {
+    qsizetype first = 0;
+    for (int i = 0; i < FPlanets.size(); first += FPlanets[i].Tunnels.size(), ++i)
+        for (int j = 0; j < std::min(i < Balls.size() ? Balls[i].size() : 0, FPlanets[i].Tunnels.size()); ++j) {
             QPointF& ball = FPlanets[i].Tunnels[j].Ball;
             if (ball == Balls[i][j])
                 continue;
-            // Most ticks move a ball by less than a pixel: its stamp stays.
-            if (BallStamp(i, ball, ratio) == BallStamp(i, Balls[i][j], ratio)) {
-                ball = Balls[i][j];
-                continue;
-            }
-            const QRect was = BallRect(i, ball, ratio);
             ball = Balls[i][j];
-            AddMoved(parts, was, BallRect(i, ball, ratio));
+            // Most ticks move a ball by less than a pixel: its stamp stays.
+            TBallStamp& stamp = FBallStamps.Balls[first + j];
+            const QRect was = stamp.Covers;
+            if (BallStamp(i, ball, ratio) == stamp.Place)
+                continue;
+            PlaceBall(stamp, i, ball, ratio);
+            AddMoved(parts, was, stamp.Covers);
         }
+    if (!parts.isEmpty())
+        GatherInside();
     UpdateParts(this, parts);
 }
 
@@ -326,31 +338,48 @@ void TLabPlanets::StampBalls(QPainter& Painter, const QRect& Part) const
     }
 }
 
-QList<TStamp> TLabPlanets::BallStamps() const
+void TLabPlanets::PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal Ratio) const
+{
+    Stamp.Place = BallStamp(Planet, Ball, Ratio);
+    Stamp.Covers = BallRect(Planet, Ball, Ratio);
+    Stamp.Inside = PictureRect(Planet).contains(QRectF(Stamp.Covers));
+}
+
+void TLabPlanets::GatherInside() const
+{
+    FBallStamps.Inside.clear();
+    for (const TBallStamp& stamp : std::as_const(FBallStamps.Balls))
+        if (stamp.Inside)
+            FBallStamps.Inside.append({stamp.Place, stamp.Sprite});
+}
+
+const TLabPlanets::TBallStamps& TLabPlanets::BallStamps() const
 {
     const qreal ratio = devicePixelRatioF();
-    QList<TStamp> stamps;
-    for (int i = 0; i < FPlanets.size(); ++i) {
-        const QRectF picture = PictureRect(i);
-        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels)
-            if (picture.contains(QRectF(BallRect(i, tunnel.Ball, ratio))))
-                stamps.append({BallStamp(i, tunnel.Ball, ratio),
-                               DiscSprite(BallRadius(), tunnel.Colour, BallOutline(), ratio).toImage()});
-    }
-    return stamps;
+    TBallStamps& cache = FBallStamps;
+    if (cache.Valid && cache.Ratio == ratio && cache.Size == size() && cache.FontHeight == FFontHeight)
+        return cache;
+    cache.Balls.clear();
+    for (int i = 0; i < FPlanets.size(); ++i)
+        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels) {
+            TBallStamp stamp;
+            PlaceBall(stamp, i, tunnel.Ball, ratio);
+            stamp.Sprite = DiscSprite(BallRadius(), tunnel.Colour, BallOutline(), ratio).toImage();
+            cache.Balls.append(stamp);
+        }
+    cache.Ratio = ratio;
+    cache.Size = size();
+    cache.FontHeight = FFontHeight;
+    cache.Valid = true;
+    GatherInside();
+    return cache;
 }
 
 bool TLabPlanets::OnlyStamps(const QRect& Part) const
 {
-    const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < FPlanets.size(); ++i) {
-        const QRectF picture = PictureRect(i);
-        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels) {
-            const QRect covers = BallRect(i, tunnel.Ball, ratio);
-            if (covers.intersects(Part) && !picture.contains(QRectF(covers)))
-                return false;
-        }
-    }
+    for (const TBallStamp& stamp : BallStamps().Balls)
+        if (!stamp.Inside && stamp.Covers.intersects(Part))
+            return false;
     return true;
 }
 
@@ -447,7 +476,7 @@ void TLabPlanets::Render(QPainter& Painter) const
 
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
-    const QList<TStamp> stamps = BallStamps();
+    const QList<TStamp>& stamps = BallStamps().Inside;
     const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
     // A tick moves only balls: their pixels need no painter.
     QPoint offset;
@@ -467,6 +496,7 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
 void TLabPlanets::Invalidate()
 {
     FView.Valid = false;
+    FBallStamps.Valid = false;
     FStatic.Invalidate();
     update();
 }

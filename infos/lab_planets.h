@@ -88,10 +88,29 @@ private:
     void DrawBalls(QPainter& Painter, int Planet) const;
     // The balls that meet Part of a paint, over the picture.
     void StampBalls(QPainter& Painter, const QRect& Part) const;
-    // The stamps of the balls within their pictures, as most are; whether
-    // Part meets no other ball.
-    QList<TStamp> BallStamps() const;
+    // Whether Part meets no ball but those within their pictures, as most
+    // are, which are stamped straight.
     bool OnlyStamps(const QRect& Part) const;
+    // Each ball's stamp (planet by planet, tunnel by tunnel), the pixels
+    // it covers and whether they lie within its picture; the stamps of
+    // those that do. Kept for the view now: a tick moves a few of them.
+    struct TBallStamp {
+        QPointF Place;
+        QRect Covers;
+        bool Inside = false;
+        QImage Sprite;
+    };
+    struct TBallStamps {
+        QList<TBallStamp> Balls;
+        QList<TStamp> Inside;
+        qreal Ratio = 0;
+        QSize Size;
+        double FontHeight = 0;
+        bool Valid = false;
+    };
+    const TBallStamps& BallStamps() const;
+    void PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal Ratio) const;
+    void GatherInside() const;
     double BallRadius() const;
     double BallOutline() const;
     // Where the ball's disc is stamped on a raster of Ratio: the same
@@ -121,4 +140,5 @@ private:
     // Kept for the balls: a tick measures them several times.
     double FFontHeight = 0;
     mutable TView FView;
+    mutable TBallStamps FBallStamps;
 };

@@ -187,10 +187,14 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
 {
     // Only where a mark's stamp moved is drawn again: most ticks move none
     // by a whole pixel.
-    const QList<std::optional<QPointF>> before = FStamps;
-    const QList<QRect> beforeRects = FStampRects;
     FNow = Arguments;
     FNow.resize(FCurves.size());
+    if (!isVisible()) {
+        FMarksStale = true;
+        return;
+    }
+    const QList<std::optional<QPointF>> before = FStamps;
+    const QList<QRect> beforeRects = FStampRects;
     FindMarks();
     PlaceStamps(devicePixelRatioF());
     // A mark moves by a few pixels: one rectangle over where it was and is
@@ -202,8 +206,16 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
     UpdateParts(this, parts);
 }
 
-void TChart::FindMarks()
+const QList<std::optional<QPointF>>& TChart::NowMarks() const
 {
+    if (FMarksStale)
+        FindMarks();
+    return FMarks;
+}
+
+void TChart::FindMarks() const
+{
+    FMarksStale = false;
     FMarks.clear();
     for (int i = 0; i < FCurves.size(); ++i) {
         const std::optional<double> at = i < FNow.size() ? FNow[i] : std::nullopt;
@@ -573,15 +585,22 @@ bool TChart::OnlyStamps(const QRect& Part) const
 
 void TChart::Render(QPainter& Painter) const
 {
+    if (FMarksStale)
+        FindMarks();
     DrawStatic(Painter, FLayout);
     DrawDynamic(Painter, FLayout);
 }
 
 void TChart::paintEvent(QPaintEvent* Event)
 {
-    // Moved to a screen of other pixels, the stamps move with them.
-    if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio)
+    // Shown again, the marks catch up; moved to a screen of other pixels,
+    // the stamps move with them.
+    if (FMarksStale) {
+        FindMarks();
+        PlaceStamps(devicePixelRatioF());
+    } else if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio) {
         PlaceStamps(ratio);
+    }
     const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
     // A tick moves only marks: their pixels need no painter.
     QPoint offset;

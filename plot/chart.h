@@ -76,7 +76,7 @@ public:
     // that curve's "now" is; none for a curve without one.
     void SetNowMarks(const QList<std::optional<double>>& Arguments);
     // The marks' places, as (argument, value) of their curves.
-    const QList<std::optional<QPointF>>& NowMarks() const { return FMarks; }
+    const QList<std::optional<QPointF>>& NowMarks() const;
 
     std::optional<double> CursorArgument() const { return FCursor; }
     void SetCursorArgument(double Argument);
@@ -130,7 +130,7 @@ private:
     // Whether Part holds nothing that moves but the marks' stamps.
     bool OnlyStamps(const QRect& Part) const;
     // The marks' places from their arguments and the curves shown.
-    void FindMarks();
+    void FindMarks() const;
     // Where each mark's disc is stamped and what it covers, for the layout
     // now on a raster of Ratio; the discs' sprites once per look.
     void PlaceStamps(qreal Ratio);
@@ -148,7 +148,10 @@ private:
     QList<TChartCurve> FCurves;
     QList<TChartPoints> FPoints;
     QList<std::optional<double>> FNow;
-    QList<std::optional<QPointF>> FMarks;
+    mutable QList<std::optional<QPointF>> FMarks;
+    // A hidden graph keeps only the marks' arguments at a tick: their
+    // places are found when asked for or painted.
+    mutable bool FMarksStale = false;
     // Each mark's stamp (none for a mark not shown), the pixels it covers,
     // and its sprite, at FStampRatio: a tick measures them several times.
     QList<std::optional<QPointF>> FStamps;
