@@ -111,7 +111,7 @@ void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
             AddMoved(parts, was, stamp.Covers);
         }
     if (!parts.isEmpty())
-        GatherInside();
+        GatherStamps();
     UpdateParts(this, parts);
 }
 
@@ -342,15 +342,15 @@ void TLabPlanets::PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal R
 {
     Stamp.Place = BallStamp(Planet, Ball, Ratio);
     Stamp.Covers = BallRect(Planet, Ball, Ratio);
-    Stamp.Inside = PictureRect(Planet).contains(QRectF(Stamp.Covers));
+    Stamp.Picture = PictureRect(Planet);
+    Stamp.Inside = Stamp.Picture.contains(QRectF(Stamp.Covers));
 }
 
-void TLabPlanets::GatherInside() const
+void TLabPlanets::GatherStamps() const
 {
-    FBallStamps.Inside.clear();
+    FBallStamps.Stamps.clear();
     for (const TBallStamp& stamp : std::as_const(FBallStamps.Balls))
-        if (stamp.Inside)
-            FBallStamps.Inside.append({stamp.Place, stamp.Sprite});
+        FBallStamps.Stamps.append({stamp.Place, stamp.Sprite, stamp.Inside ? QRectF() : stamp.Picture});
 }
 
 const TLabPlanets::TBallStamps& TLabPlanets::BallStamps() const
@@ -371,16 +371,8 @@ const TLabPlanets::TBallStamps& TLabPlanets::BallStamps() const
     cache.Size = size();
     cache.FontHeight = FFontHeight;
     cache.Valid = true;
-    GatherInside();
+    GatherStamps();
     return cache;
-}
-
-bool TLabPlanets::OnlyStamps(const QRect& Part) const
-{
-    for (const TBallStamp& stamp : BallStamps().Balls)
-        if (!stamp.Inside && stamp.Covers.intersects(Part))
-            return false;
-    return true;
 }
 
 namespace {
@@ -476,8 +468,8 @@ void TLabPlanets::Render(QPainter& Painter) const
 
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
-    const QList<TStamp>& stamps = BallStamps().Inside;
-    const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
+    const QList<TStamp>& stamps = BallStamps().Stamps;
+    const auto plain = [](const QRect&) { return true; };
     // A tick moves only balls: their pixels need no painter.
     QPoint offset;
     if (FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), stamps, plain))

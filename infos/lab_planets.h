@@ -88,21 +88,20 @@ private:
     void DrawBalls(QPainter& Painter, int Planet) const;
     // The balls that meet Part of a paint, over the picture.
     void StampBalls(QPainter& Painter, const QRect& Part) const;
-    // Whether Part meets no ball but those within their pictures, as most
-    // are, which are stamped straight.
-    bool OnlyStamps(const QRect& Part) const;
     // Each ball's stamp (planet by planet, tunnel by tunnel), the pixels
-    // it covers and whether they lie within its picture; the stamps of
-    // those that do. Kept for the view now: a tick moves a few of them.
+    // it covers, and whether they lie within its picture (a ball beyond
+    // it is clipped to it); the stamps as the static layer takes them.
+    // Kept for the view now: a tick moves a few of them.
     struct TBallStamp {
         QPointF Place;
         QRect Covers;
         bool Inside = false;
         QImage Sprite;
+        QRectF Picture;
     };
     struct TBallStamps {
         QList<TBallStamp> Balls;
-        QList<TStamp> Inside;
+        QList<TStamp> Stamps;
         qreal Ratio = 0;
         QSize Size;
         double FontHeight = 0;
@@ -110,7 +109,7 @@ private:
     };
     const TBallStamps& BallStamps() const;
     void PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal Ratio) const;
-    void GatherInside() const;
+    void GatherStamps() const;
     double BallRadius() const;
     double BallOutline() const;
     // Where the ball's disc is stamped on a raster of Ratio: the same

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +85,16 @@ void UpdateParts(QWidget* Widget, QList<QRect> Parts)
                 }
             }
     }
+    // One region, one request: each costs the window's bookkeeping.
+    if (Parts.size() == 1) {
+        Widget->update(Parts.front());
+        return;
+    }
+    QRegion region;
     for (const QRect& part : std::as_const(Parts))
-        Widget->update(part);
+        region += part;
+    if (!region.isEmpty())
+        Widget->update(region);
 }
 
 double NiceStep(double Span, int Ticks)
@@ -158,6 +167,7 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
         FValue.To += FValueStep;
     setAccessibleName(Title);
     FSprites.clear();
+    FSpriteImages.clear();
     FindMarks();
     Relayout();
     ReadoutMoved();
@@ -193,16 +203,11 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
         FMarksStale = true;
         return;
     }
-    const QList<std::optional<QPointF>> before = FStamps;
-    const QList<QRect> beforeRects = FStampRects;
     FindMarks();
-    PlaceStamps(devicePixelRatioF());
     // A mark moves by a few pixels: one rectangle over where it was and is
     // keeps the region to be painted simple.
     QList<QRect> parts;
-    for (int i = 0; i < FCurves.size(); ++i)
-        if (before.value(i) != FStamps[i])
-            AddMoved(parts, beforeRects.value(i), FStampRects[i]);
+    PlaceStamps(devicePixelRatioF(), &parts);
     UpdateParts(this, parts);
 }
 
@@ -224,33 +229,41 @@ void TChart::FindMarks() const
     }
 }
 
-void TChart::PlaceStamps(qreal Ratio)
+void TChart::PlaceStamps(qreal Ratio, QList<QRect>* Moved)
 {
     const double radius = MarkRadius();
     const int outline = MarkOutline();
     if (FSprites.size() != FCurves.size() || Ratio != FStampRatio || radius != FSpriteRadius
         || outline != FSpriteOutline) {
         FSprites.clear();
-        for (const TChartCurve& curve : FCurves)
+        FSpriteImages.clear();
+        for (const TChartCurve& curve : FCurves) {
             FSprites.append(DiscSprite(radius, curve.Colour, outline, Ratio));
+            FSpriteImages.append(FSprites.back().toImage());
+        }
         FSpriteRadius = radius;
         FSpriteOutline = outline;
     }
     FStampRatio = Ratio;
-    FStamps.clear();
-    FStampRects.clear();
+    // In place: a tick places them all, and moves most by less than a
+    // pixel.
+    FStamps.resize(FMarks.size());
+    FStampRects.resize(FMarks.size());
     FShownStamps.clear();
     for (int i = 0; i < FMarks.size(); ++i) {
         const std::optional<QPointF>& mark = FMarks[i];
-        if (!mark) {
-            FStamps.append(std::nullopt);
-            FStampRects.append(QRect());
-            continue;
+        std::optional<QPointF> place;
+        QRect covers;
+        if (mark) {
+            const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
+            place = DiscStampPlace(centre, radius, outline, Ratio);
+            covers = DiscStampRect(centre, radius, outline, Ratio);
+            FShownStamps.append({*place, FSpriteImages[i], QRectF()});
         }
-        const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
-        FStamps.append(DiscStampPlace(centre, radius, outline, Ratio));
-        FStampRects.append(DiscStampRect(centre, radius, outline, Ratio));
-        FShownStamps.append({*FStamps.back(), FSprites[i].toImage()});
+        if (Moved && place != FStamps[i])
+            AddMoved(*Moved, FStampRects[i], covers);
+        FStamps[i] = place;
+        FStampRects[i] = covers;
     }
 }
 

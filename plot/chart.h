@@ -132,8 +132,9 @@ private:
     // The marks' places from their arguments and the curves shown.
     void FindMarks() const;
     // Where each mark's disc is stamped and what it covers, for the layout
-    // now on a raster of Ratio; the discs' sprites once per look.
-    void PlaceStamps(qreal Ratio);
+    // now on a raster of Ratio, adding to Moved where a stamp moved; the
+    // discs' sprites once per look.
+    void PlaceStamps(qreal Ratio, QList<QRect>* Moved = nullptr);
     double MarkRadius() const;
     int MarkOutline() const;
     void ReadoutMoved();
@@ -157,6 +158,7 @@ private:
     QList<std::optional<QPointF>> FStamps;
     QList<QRect> FStampRects;
     QList<QPixmap> FSprites;
+    QList<QImage> FSpriteImages;
     // The stamps shown, for the parts written straight.
     QList<TStamp> FShownStamps;
     qreal FStampRatio = 0;

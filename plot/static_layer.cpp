@@ -140,7 +140,14 @@ void TStaticLayer::Write(QImage& Into, QPoint Origin, int Ratio, const QRect& Pa
     for (const TStamp& stamp : Stamps) {
         const QPoint at =
             QPoint(int(std::lround(stamp.Place.x() * Ratio)), int(std::lround(stamp.Place.y() * Ratio))) + Origin;
-        const QRect meets = to & QRect(at, stamp.Sprite.size());
+        QRect meets = to & QRect(at, stamp.Sprite.size());
+        if (!stamp.Within.isEmpty()) {
+            // A painter's clip: its corners rounded to the raster.
+            const auto corner = [&](QPointF P) {
+                return QPoint(int(std::floor(P.x() * Ratio + 0.5)), int(std::floor(P.y() * Ratio + 0.5))) + Origin;
+            };
+            meets &= QRect(corner(stamp.Within.topLeft()), corner(stamp.Within.bottomRight())).adjusted(0, 0, -1, -1);
+        }
         if (meets.isEmpty())
             continue;
         const qsizetype spriteLine = stamp.Sprite.bytesPerLine();

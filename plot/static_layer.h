@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointF>
+#include <QRectF>
 
 #include <functional>
 
@@ -20,10 +21,12 @@ class QWidget;
 
 // A sprite stamped over the picture: its picture (premultiplied, at the
 // widget's device pixel ratio) with its top left corner at Place, which
-// lies on the device's raster.
+// lies on the device's raster; shown only within Within when that is not
+// empty, as a painter clips to that rectangle.
 struct TStamp {
     QPointF Place;
     QImage Sprite;
+    QRectF Within;
 };
 
 class TStaticLayer {
