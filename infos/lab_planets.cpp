@@ -470,9 +470,11 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
     const QList<TStamp>& stamps = BallStamps().Stamps;
     const auto plain = [](const QRect&) { return true; };
-    // A tick moves only balls: their pixels need no painter.
+    // A tick moves only balls: their pixels need no painter (unless the
+    // planets are rendered into another painter, which may move or clip
+    // them).
     QPoint offset;
-    if (FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), stamps, plain))
+    if (!sharedPainter() && FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), stamps, plain))
         return;
     QPainter painter(this);
     FStatic.Paint(

@@ -615,9 +615,10 @@ void TChart::paintEvent(QPaintEvent* Event)
         PlaceStamps(ratio);
     }
     const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
-    // A tick moves only marks: their pixels need no painter.
+    // A tick moves only marks: their pixels need no painter (unless the
+    // graph is rendered into another painter, which may move or clip it).
     QPoint offset;
-    if (FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), FShownStamps, plain))
+    if (!sharedPainter() && FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), FShownStamps, plain))
         return;
     QPainter painter(this);
     FStatic.Paint(
