@@ -75,14 +75,42 @@ QColor TLabPlanets::OutlineColour() { return Qt::black; }
 void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
 {
     FPlanets = Planets;
+    FPending = nullptr;
     FExtent = TunnelsExtent(Planets);
     FZoomable = Zoomable;
     FZoomSteps = 0;
     Invalidate();
 }
 
+const QList<TLabPlanet>& TLabPlanets::Planets() const
+{
+    CatchUp();
+    return FPlanets;
+}
+
+void TLabPlanets::CatchUp() const
+{
+    if (!FPending)
+        return;
+    const QList<QList<QPointF>> balls = FPending();
+    FPending = nullptr;
+    for (int i = 0; i < std::min(balls.size(), FPlanets.size()); ++i)
+        for (int j = 0; j < std::min(balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
+            FPlanets[i].Tunnels[j].Ball = balls[i][j];
+    FBallStamps.Valid = false;
+}
+
+void TLabPlanets::MoveBallsLater(const std::function<QList<QList<QPointF>>()>& Places)
+{
+    if (isVisible())
+        MoveBalls(Places());
+    else
+        FPending = Places;
+}
+
 void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
+    CatchUp();
     // Hidden, the balls only move: showing paints them all.
     if (!isVisible()) {
         for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
@@ -459,6 +487,7 @@ void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
 
 void TLabPlanets::Render(QPainter& Painter) const
 {
+    CatchUp();
     Painter.fillRect(rect(), palette().window());
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawPanel(Painter, i);
@@ -468,6 +497,7 @@ void TLabPlanets::Render(QPainter& Painter) const
 
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
+    CatchUp();
     const QList<TStamp>& stamps = BallStamps().Stamps;
     const auto plain = [](const QRect&) { return true; };
     // A tick moves only balls: their pixels need no painter (unless the

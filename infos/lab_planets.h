@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // A tunnel in a planet's plane, m: the centre at the origin, the tunnel's
 // middle on the positive Y axis (as the tunnel classes place it); its ball
 // at Ball.
@@ -43,7 +45,10 @@ public:
     void SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable);
     // Only the balls moved.
     void MoveBalls(const QList<QList<QPointF>>& Balls);
-    const QList<TLabPlanet>& Planets() const { return FPlanets; }
+    // Hidden, the balls' places come from Places only once they are asked
+    // for or shown: a hidden view's tick costs nothing; shown, at once.
+    void MoveBallsLater(const std::function<QList<QList<QPointF>>()>& Places);
+    const QList<TLabPlanet>& Planets() const;
 
     // Pixels per metre now, and the steps of zoom in (> 0) or out from the
     // default.
@@ -129,7 +134,11 @@ private:
     };
     const TView& View() const;
 
-    QList<TLabPlanet> FPlanets;
+    // The balls' places once the pending ones are asked for.
+    void CatchUp() const;
+
+    mutable QList<TLabPlanet> FPlanets;
+    mutable std::function<QList<QList<QPointF>>()> FPending;
     TExtent FExtent;
     bool FZoomable = false;
     int FZoomSteps = 0;
