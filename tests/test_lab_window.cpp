@@ -445,6 +445,10 @@ private slots:
         const phys::TMotionState layered = lab->Falls()->Layered.At(time);
         QCOMPARE(lab->ChartY->NowMarks()[1]->y(), layered.Y / 1000);
         QCOMPARE(lab->PlanetsFall->Planets()[1].Tunnels[0].Ball.y(), layered.Y);
+        // Moved on unasked, they are shown where they are.
+        f->GravityY1->Body().SetRunning(true);
+        testing::Tick(5);
+        f->GravityY1->Body().SetRunning(false);
         lab->ShowView(TLabView::Fall);
         QCoreApplication::processEvents();
         // Each part as the window shows it, against the part drawn anew.
