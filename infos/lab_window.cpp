@@ -364,8 +364,9 @@ void TLabWindow::MoveFall()
     const std::optional<double> layered = std::fmod(t, falls.Layered.Period()) / Minute;
     const std::optional<double> constant =
         falls.Constant ? std::optional<double>(std::fmod(t, falls.Constant->Period()) / Minute) : std::nullopt;
+    const QList<std::optional<double>> now{uniform, layered, constant};
     for (TChart* chart : {ChartY, ChartV, ChartA})
-        chart->SetNowMarks({uniform, layered, constant});
+        chart->SetNowMarks(now);
     const auto r = [](double Y) { return std::optional<double>(std::abs(Y) / 1000); };
     ChartG->SetNowMarks({r(falls.Uniform.At(t).Y), r(falls.Layered.At(t).Y),
                          falls.Constant ? r(falls.Constant->At(t).Y) : std::nullopt});

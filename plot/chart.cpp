@@ -198,7 +198,9 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
     // Only where a mark's stamp moved is drawn again: most ticks move none
     // by a whole pixel.
     FNow = Arguments;
-    FNow.resize(FCurves.size());
+    // Shared with Arguments, a list of the same size is not copied.
+    if (FNow.size() != FCurves.size())
+        FNow.resize(FCurves.size());
     if (!isVisible()) {
         FMarksStale = true;
         return;
