@@ -5,7 +5,8 @@
 // angle redrawn at that size (goal <= 16 ms each), and the CSV of 180
 // angles (goal <= 100 ms). Offscreen unless QT_QPA_PLATFORM says otherwise.
 // LAB_BENCH_TICKS sets the ticks a row; LAB_BENCH_PARTS adds each part's
-// repaint; LAB_BENCH_PROFILE, see below.
+// repaint; LAB_BENCH_PROFILE (alone, lab, tunnels or
+// fallagain), see below.
 
 #include "ShapeWithScale/gravityy.h"
 #include "app/program.h"
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
     TForm1& form = program.Main();
     form.GravityY1->Body().SetRunning(true);
-    // LAB_BENCH_PROFILE=alone or =lab runs only those ticks, measured by
+    // LAB_BENCH_PROFILE=alone, =lab, =tunnels or =fallagain runs only those ticks, measured by
     // valgrind --tool=callgrind --instr-atstart=no when run under it.
     const QByteArray profile = qgetenv("LAB_BENCH_PROFILE");
     const auto profiled = [&form] {
@@ -103,8 +104,26 @@ int main(int argc, char* argv[])
     if (profile == "lab")
         return profiled();
     const double withLab = TickMedian(form);
-    std::printf("main window's tick alone: %.3f ms; with the lab shown: %.3f ms\n", alone, withLab);
+    // The tunnel view once shown, then the fall view again: each tick
+    // follows both.
+    lab.ShowView(TLabView::Chord);
+    QCoreApplication::processEvents();
+    lab.repaint();
+    if (profile == "tunnels")
+        return profiled();
+    const double withTunnels = TickMedian(form);
+    lab.ShowView(TLabView::Fall);
+    QCoreApplication::processEvents();
+    lab.repaint();
+    if (profile == "fallagain")
+        return profiled();
+    const double withFallAgain = TickMedian(form);
+    std::printf("main window's tick alone: %.3f ms; with the lab shown: %.3f ms (fall), %.3f ms (tunnels), "
+                "%.3f ms (fall after tunnels)\n",
+                alone, withLab, withTunnels, withFallAgain);
     Row("tick with the lab / tick alone", withLab / alone, "x", 1.5);
+    Row("tick with the lab's tunnels / tick alone", withTunnels / alone, "x", 1.5);
+    Row("tick with the lab's fall again / tick alone", withFallAgain / alone, "x", 1.5);
     Row("resize step at 1920x1080, fall view", RedrawMedian([&lab](int i) { lab.resize(1920 - (i % 2) * 8, 1080 - (i % 2) * 8); }), "ms", 16);
     lab.ShowView(TLabView::Chord);
     QCoreApplication::processEvents();

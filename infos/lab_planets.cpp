@@ -75,31 +75,71 @@ QColor TLabPlanets::OutlineColour() { return Qt::black; }
 void TLabPlanets::SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable)
 {
     FPlanets = Planets;
+    FPending = nullptr;
     FExtent = TunnelsExtent(Planets);
     FZoomable = Zoomable;
     FZoomSteps = 0;
     Invalidate();
 }
 
+const QList<TLabPlanet>& TLabPlanets::Planets() const
+{
+    CatchUp();
+    return FPlanets;
+}
+
+void TLabPlanets::CatchUp() const
+{
+    if (!FPending)
+        return;
+    const QList<QList<QPointF>> balls = FPending();
+    FPending = nullptr;
+    for (int i = 0; i < std::min(balls.size(), FPlanets.size()); ++i)
+        for (int j = 0; j < std::min(balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
+            FPlanets[i].Tunnels[j].Ball = balls[i][j];
+    FBallStamps.Valid = false;
+}
+
+void TLabPlanets::MoveBallsLater(const std::function<QList<QList<QPointF>>()>& Places)
+{
+    if (isVisible())
+        MoveBalls(Places());
+    else
+        FPending = Places;
+}
+
 void TLabPlanets::MoveBalls(const QList<QList<QPointF>>& Balls)
 {
+    CatchUp();
+    // Hidden, the balls only move: showing paints them all.
+    if (!isVisible()) {
+        for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
+            for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j)
+                FPlanets[i].Tunnels[j].Ball = Balls[i][j];
+        FBallStamps.Valid = false;
+        return;
+    }
     // Only where a ball was and is now is drawn again.
     const qreal ratio = devicePixelRatioF();
+    BallStamps();
     QList<QRect> parts;
-    for (int i = 0; i < std::min(Balls.size(), FPlanets.size()); ++i)
-        for (int j = 0; j < std::min(Balls[i].size(), FPlanets[i].Tunnels.size()); ++j) {
+    qsizetype first = 0;
+    for (int i = 0; i < FPlanets.size(); first += FPlanets[i].Tunnels.size(), ++i)
+        for (int j = 0; j < std::min(i < Balls.size() ? Balls[i].size() : 0, FPlanets[i].Tunnels.size()); ++j) {
             QPointF& ball = FPlanets[i].Tunnels[j].Ball;
             if (ball == Balls[i][j])
                 continue;
-            // Most ticks move a ball by less than a pixel: its stamp stays.
-            if (BallStamp(i, ball, ratio) == BallStamp(i, Balls[i][j], ratio)) {
-                ball = Balls[i][j];
-                continue;
-            }
-            const QRect was = BallRect(i, ball, ratio);
             ball = Balls[i][j];
-            AddMoved(parts, was, BallRect(i, ball, ratio));
+            // Most ticks move a ball by less than a pixel: its stamp stays.
+            TBallStamp& stamp = FBallStamps.Balls[first + j];
+            const QRect was = stamp.Covers;
+            if (BallStamp(i, ball, ratio) == stamp.Place)
+                continue;
+            PlaceBall(stamp, i, ball, ratio);
+            AddMoved(parts, was, stamp.Covers);
         }
+    if (!parts.isEmpty())
+        GatherStamps();
     UpdateParts(this, parts);
 }
 
@@ -326,6 +366,43 @@ void TLabPlanets::StampBalls(QPainter& Painter, const QRect& Part) const
     }
 }
 
+void TLabPlanets::PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal Ratio) const
+{
+    Stamp.Place = BallStamp(Planet, Ball, Ratio);
+    Stamp.Covers = BallRect(Planet, Ball, Ratio);
+    Stamp.Picture = PictureRect(Planet);
+    Stamp.Inside = Stamp.Picture.contains(QRectF(Stamp.Covers));
+}
+
+void TLabPlanets::GatherStamps() const
+{
+    FBallStamps.Stamps.clear();
+    for (const TBallStamp& stamp : std::as_const(FBallStamps.Balls))
+        FBallStamps.Stamps.append({stamp.Place, stamp.Sprite, stamp.Inside ? QRectF() : stamp.Picture});
+}
+
+const TLabPlanets::TBallStamps& TLabPlanets::BallStamps() const
+{
+    const qreal ratio = devicePixelRatioF();
+    TBallStamps& cache = FBallStamps;
+    if (cache.Valid && cache.Ratio == ratio && cache.Size == size() && cache.FontHeight == FFontHeight)
+        return cache;
+    cache.Balls.clear();
+    for (int i = 0; i < FPlanets.size(); ++i)
+        for (const TLabTunnel& tunnel : FPlanets[i].Tunnels) {
+            TBallStamp stamp;
+            PlaceBall(stamp, i, tunnel.Ball, ratio);
+            stamp.Sprite = DiscSprite(BallRadius(), tunnel.Colour, BallOutline(), ratio).toImage();
+            cache.Balls.append(stamp);
+        }
+    cache.Ratio = ratio;
+    cache.Size = size();
+    cache.FontHeight = FFontHeight;
+    cache.Valid = true;
+    GatherStamps();
+    return cache;
+}
+
 namespace {
 
 void DrawNameBox(QPainter& Painter, const QRectF& Box, const QString& Name)
@@ -410,6 +487,7 @@ void TLabPlanets::DrawLayerNames(QPainter& Painter, int Planet) const
 
 void TLabPlanets::Render(QPainter& Painter) const
 {
+    CatchUp();
     Painter.fillRect(rect(), palette().window());
     for (int i = 0; i < FPlanets.size(); ++i)
         DrawPanel(Painter, i);
@@ -419,6 +497,15 @@ void TLabPlanets::Render(QPainter& Painter) const
 
 void TLabPlanets::paintEvent(QPaintEvent* Event)
 {
+    CatchUp();
+    const QList<TStamp>& stamps = BallStamps().Stamps;
+    const auto plain = [](const QRect&) { return true; };
+    // A tick moves only balls: their pixels need no painter (unless the
+    // planets are rendered into another painter, which may move or clip
+    // them).
+    QPoint offset;
+    if (!sharedPainter() && FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), stamps, plain))
+        return;
     QPainter painter(this);
     FStatic.Paint(
         painter, *this, Event->region(),
@@ -427,12 +514,13 @@ void TLabPlanets::paintEvent(QPaintEvent* Event)
             for (int i = 0; i < FPlanets.size(); ++i)
                 DrawPanel(Picture, i);
         },
-        [this](QPainter& Shown, const QRect& Part) { StampBalls(Shown, Part); });
+        stamps, plain, [this](QPainter& Shown, const QRect& Part) { StampBalls(Shown, Part); });
 }
 
 void TLabPlanets::Invalidate()
 {
     FView.Valid = false;
+    FBallStamps.Valid = false;
     FStatic.Invalidate();
     update();
 }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // A tunnel in a planet's plane, m: the centre at the origin, the tunnel's
 // middle on the positive Y axis (as the tunnel classes place it); its ball
 // at Ball.
@@ -43,7 +45,10 @@ public:
     void SetPlanets(const QList<TLabPlanet>& Planets, bool Zoomable);
     // Only the balls moved.
     void MoveBalls(const QList<QList<QPointF>>& Balls);
-    const QList<TLabPlanet>& Planets() const { return FPlanets; }
+    // Hidden, the balls' places come from Places only once they are asked
+    // for or shown: a hidden view's tick costs nothing; shown, at once.
+    void MoveBallsLater(const std::function<QList<QList<QPointF>>()>& Places);
+    const QList<TLabPlanet>& Planets() const;
 
     // Pixels per metre now, and the steps of zoom in (> 0) or out from the
     // default.
@@ -88,6 +93,28 @@ private:
     void DrawBalls(QPainter& Painter, int Planet) const;
     // The balls that meet Part of a paint, over the picture.
     void StampBalls(QPainter& Painter, const QRect& Part) const;
+    // Each ball's stamp (planet by planet, tunnel by tunnel), the pixels
+    // it covers, and whether they lie within its picture (a ball beyond
+    // it is clipped to it); the stamps as the static layer takes them.
+    // Kept for the view now: a tick moves a few of them.
+    struct TBallStamp {
+        QPointF Place;
+        QRect Covers;
+        bool Inside = false;
+        QImage Sprite;
+        QRectF Picture;
+    };
+    struct TBallStamps {
+        QList<TBallStamp> Balls;
+        QList<TStamp> Stamps;
+        qreal Ratio = 0;
+        QSize Size;
+        double FontHeight = 0;
+        bool Valid = false;
+    };
+    const TBallStamps& BallStamps() const;
+    void PlaceBall(TBallStamp& Stamp, int Planet, QPointF Ball, qreal Ratio) const;
+    void GatherStamps() const;
     double BallRadius() const;
     double BallOutline() const;
     // Where the ball's disc is stamped on a raster of Ratio: the same
@@ -107,7 +134,11 @@ private:
     };
     const TView& View() const;
 
-    QList<TLabPlanet> FPlanets;
+    // The balls' places once the pending ones are asked for.
+    void CatchUp() const;
+
+    mutable QList<TLabPlanet> FPlanets;
+    mutable std::function<QList<QList<QPointF>>()> FPending;
     TExtent FExtent;
     bool FZoomable = false;
     int FZoomSteps = 0;
@@ -117,4 +148,5 @@ private:
     // Kept for the balls: a tick measures them several times.
     double FFontHeight = 0;
     mutable TView FView;
+    mutable TBallStamps FBallStamps;
 };

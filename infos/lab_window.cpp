@@ -287,6 +287,8 @@ void TLabWindow::showEvent(QShowEvent* Event)
 
 void TLabWindow::ShowFalls()
 {
+    // Balls still to be placed are placed by the falls that go.
+    PlanetsFall->Planets();
     FFalls = std::make_unique<TFallPair>(FBody.StartHeight());
     FFallsStale = false;
     const TFallPair& falls = *FFalls;
@@ -362,14 +364,17 @@ void TLabWindow::MoveFall()
     const std::optional<double> layered = std::fmod(t, falls.Layered.Period()) / Minute;
     const std::optional<double> constant =
         falls.Constant ? std::optional<double>(std::fmod(t, falls.Constant->Period()) / Minute) : std::nullopt;
+    const QList<std::optional<double>> now{uniform, layered, constant};
     for (TChart* chart : {ChartY, ChartV, ChartA})
-        chart->SetNowMarks({uniform, layered, constant});
+        chart->SetNowMarks(now);
     const auto r = [](double Y) { return std::optional<double>(std::abs(Y) / 1000); };
     ChartG->SetNowMarks({r(falls.Uniform.At(t).Y), r(falls.Layered.At(t).Y),
                          falls.Constant ? r(falls.Constant->At(t).Y) : std::nullopt});
-    QList<QList<QPointF>> balls{{QPointF(0, falls.Uniform.At(t).Y)}, {QPointF(0, falls.Layered.At(t).Y)}};
-    balls.append(falls.Constant ? QList<QPointF>{QPointF(0, falls.Constant->At(t).Y)} : QList<QPointF>{});
-    PlanetsFall->MoveBalls(balls);
+    PlanetsFall->MoveBallsLater([f = FFalls.get(), t] {
+        QList<QList<QPointF>> balls{{QPointF(0, f->Uniform.At(t).Y)}, {QPointF(0, f->Layered.At(t).Y)}};
+        balls.append(f->Constant ? QList<QPointF>{QPointF(0, f->Constant->At(t).Y)} : QList<QPointF>{});
+        return balls;
+    });
 }
 
 void TLabWindow::EnsureChordRows()
@@ -417,6 +422,7 @@ void TLabWindow::ShowAngle()
     EnsureChordRows();
     const int degrees = Angle();
     if (!FTunnels || FTunnels->Degrees != degrees) {
+        PlanetsChord->Planets();
         FTunnels = std::make_unique<TChordTunnels>(degrees);
         const auto path = [](const auto& Tunnel) {
             QList<QPointF> points;
@@ -450,10 +456,11 @@ void TLabWindow::MoveChord()
         const phys::TTunnelPoint p = Tunnel.At(t).Place;
         return QPointF(p.X, p.Y);
     };
-    const TChordTunnels& tunnels = *FTunnels;
-    PlanetsChord->MoveBalls({{place(tunnels.StraightUniform), place(tunnels.FastestUniform)},
-                             {place(tunnels.StraightLayered), place(tunnels.FastestLayered)},
-                             {place(tunnels.StraightConstant)}});
+    PlanetsChord->MoveBallsLater([&tunnels = *FTunnels, place]() -> QList<QList<QPointF>> {
+        return {{place(tunnels.StraightUniform), place(tunnels.FastestUniform)},
+                {place(tunnels.StraightLayered), place(tunnels.FastestLayered)},
+                {place(tunnels.StraightConstant)}};
+    });
 }
 
 void TLabWindow::ShowCurves()

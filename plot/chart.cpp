@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -84,8 +85,16 @@ void UpdateParts(QWidget* Widget, QList<QRect> Parts)
                 }
             }
     }
+    // One region, one request: each costs the window's bookkeeping.
+    if (Parts.size() == 1) {
+        Widget->update(Parts.front());
+        return;
+    }
+    QRegion region;
     for (const QRect& part : std::as_const(Parts))
-        Widget->update(part);
+        region += part;
+    if (!region.isEmpty())
+        Widget->update(region);
 }
 
 double NiceStep(double Span, int Ticks)
@@ -158,6 +167,7 @@ void TChart::SetGraph(const QString& Title, const TChartAxis& Argument, const TC
         FValue.To += FValueStep;
     setAccessibleName(Title);
     FSprites.clear();
+    FSpriteImages.clear();
     FindMarks();
     Relayout();
     ReadoutMoved();
@@ -187,23 +197,32 @@ void TChart::SetNowMarks(const QList<std::optional<double>>& Arguments)
 {
     // Only where a mark's stamp moved is drawn again: most ticks move none
     // by a whole pixel.
-    const QList<std::optional<QPointF>> before = FStamps;
-    const QList<QRect> beforeRects = FStampRects;
     FNow = Arguments;
-    FNow.resize(FCurves.size());
+    // Shared with Arguments, a list of the same size is not copied.
+    if (FNow.size() != FCurves.size())
+        FNow.resize(FCurves.size());
+    if (!isVisible()) {
+        FMarksStale = true;
+        return;
+    }
     FindMarks();
-    PlaceStamps(devicePixelRatioF());
     // A mark moves by a few pixels: one rectangle over where it was and is
     // keeps the region to be painted simple.
     QList<QRect> parts;
-    for (int i = 0; i < FCurves.size(); ++i)
-        if (before.value(i) != FStamps[i])
-            AddMoved(parts, beforeRects.value(i), FStampRects[i]);
+    PlaceStamps(devicePixelRatioF(), &parts);
     UpdateParts(this, parts);
 }
 
-void TChart::FindMarks()
+const QList<std::optional<QPointF>>& TChart::NowMarks() const
 {
+    if (FMarksStale)
+        FindMarks();
+    return FMarks;
+}
+
+void TChart::FindMarks() const
+{
+    FMarksStale = false;
     FMarks.clear();
     for (int i = 0; i < FCurves.size(); ++i) {
         const std::optional<double> at = i < FNow.size() ? FNow[i] : std::nullopt;
@@ -212,30 +231,41 @@ void TChart::FindMarks()
     }
 }
 
-void TChart::PlaceStamps(qreal Ratio)
+void TChart::PlaceStamps(qreal Ratio, QList<QRect>* Moved)
 {
     const double radius = MarkRadius();
     const int outline = MarkOutline();
     if (FSprites.size() != FCurves.size() || Ratio != FStampRatio || radius != FSpriteRadius
         || outline != FSpriteOutline) {
         FSprites.clear();
-        for (const TChartCurve& curve : FCurves)
+        FSpriteImages.clear();
+        for (const TChartCurve& curve : FCurves) {
             FSprites.append(DiscSprite(radius, curve.Colour, outline, Ratio));
+            FSpriteImages.append(FSprites.back().toImage());
+        }
         FSpriteRadius = radius;
         FSpriteOutline = outline;
     }
     FStampRatio = Ratio;
-    FStamps.clear();
-    FStampRects.clear();
-    for (const std::optional<QPointF>& mark : FMarks) {
-        if (!mark) {
-            FStamps.append(std::nullopt);
-            FStampRects.append(QRect());
-            continue;
+    // In place: a tick places them all, and moves most by less than a
+    // pixel.
+    FStamps.resize(FMarks.size());
+    FStampRects.resize(FMarks.size());
+    FShownStamps.clear();
+    for (int i = 0; i < FMarks.size(); ++i) {
+        const std::optional<QPointF>& mark = FMarks[i];
+        std::optional<QPointF> place;
+        QRect covers;
+        if (mark) {
+            const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
+            place = DiscStampPlace(centre, radius, outline, Ratio);
+            covers = DiscStampRect(centre, radius, outline, Ratio);
+            FShownStamps.append({*place, FSpriteImages[i], QRectF()});
         }
-        const QPointF centre(ColumnOf(mark->x()), RowOf(mark->y()));
-        FStamps.append(DiscStampPlace(centre, radius, outline, Ratio));
-        FStampRects.append(DiscStampRect(centre, radius, outline, Ratio));
+        if (Moved && place != FStamps[i])
+            AddMoved(*Moved, FStampRects[i], covers);
+        FStamps[i] = place;
+        FStampRects[i] = covers;
     }
 }
 
@@ -557,21 +587,45 @@ void TChart::DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* 
     }
 }
 
+bool TChart::OnlyStamps(const QRect& Part) const
+{
+    if (FLayout.ReadoutBox.intersects(Part))
+        return false;
+    if (!FCursor)
+        return true;
+    // The cursor's line and rings, with a margin for their smoothing.
+    const double reach = FFontHeight * 0.22 + 3;
+    return !QRectF(ColumnOf(*FCursor) - reach, 0, 2 * reach, height()).intersects(Part);
+}
+
 void TChart::Render(QPainter& Painter) const
 {
+    if (FMarksStale)
+        FindMarks();
     DrawStatic(Painter, FLayout);
     DrawDynamic(Painter, FLayout);
 }
 
 void TChart::paintEvent(QPaintEvent* Event)
 {
-    // Moved to a screen of other pixels, the stamps move with them.
-    if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio)
+    // Shown again, the marks catch up; moved to a screen of other pixels,
+    // the stamps move with them.
+    if (FMarksStale) {
+        FindMarks();
+        PlaceStamps(devicePixelRatioF());
+    } else if (const qreal ratio = devicePixelRatioF(); ratio != FStampRatio) {
         PlaceStamps(ratio);
+    }
+    const auto plain = [this](const QRect& Part) { return OnlyStamps(Part); };
+    // A tick moves only marks: their pixels need no painter (unless the
+    // graph is rendered into another painter, which may move or clip it).
+    QPoint offset;
+    if (!sharedPainter() && FStatic.PaintStraight(*this, redirected(&offset), offset, Event->region(), FShownStamps, plain))
+        return;
     QPainter painter(this);
     FStatic.Paint(
-        painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); },
-        [this](QPainter& Shown, const QRect& Part) { DrawDynamic(Shown, FLayout, &Part); });
+        painter, *this, Event->region(), [this](QPainter& Picture) { DrawStatic(Picture, FLayout); }, FShownStamps,
+        plain, [this](QPainter& Shown, const QRect& Part) { DrawDynamic(Shown, FLayout, &Part); });
 }
 
 void TChart::mouseMoveEvent(QMouseEvent* Event)

@@ -76,7 +76,7 @@ public:
     // that curve's "now" is; none for a curve without one.
     void SetNowMarks(const QList<std::optional<double>>& Arguments);
     // The marks' places, as (argument, value) of their curves.
-    const QList<std::optional<QPointF>>& NowMarks() const { return FMarks; }
+    const QList<std::optional<QPointF>>& NowMarks() const;
 
     std::optional<double> CursorArgument() const { return FCursor; }
     void SetCursorArgument(double Argument);
@@ -127,11 +127,14 @@ private:
     void DrawLegend(QPainter& Painter, const TLayout& Layout) const;
     // Only what meets Part, when there is one.
     void DrawDynamic(QPainter& Painter, const TLayout& Layout, const QRect* Part = nullptr) const;
+    // Whether Part holds nothing that moves but the marks' stamps.
+    bool OnlyStamps(const QRect& Part) const;
     // The marks' places from their arguments and the curves shown.
-    void FindMarks();
+    void FindMarks() const;
     // Where each mark's disc is stamped and what it covers, for the layout
-    // now on a raster of Ratio; the discs' sprites once per look.
-    void PlaceStamps(qreal Ratio);
+    // now on a raster of Ratio, adding to Moved where a stamp moved; the
+    // discs' sprites once per look.
+    void PlaceStamps(qreal Ratio, QList<QRect>* Moved = nullptr);
     double MarkRadius() const;
     int MarkOutline() const;
     void ReadoutMoved();
@@ -146,12 +149,18 @@ private:
     QList<TChartCurve> FCurves;
     QList<TChartPoints> FPoints;
     QList<std::optional<double>> FNow;
-    QList<std::optional<QPointF>> FMarks;
+    mutable QList<std::optional<QPointF>> FMarks;
+    // A hidden graph keeps only the marks' arguments at a tick: their
+    // places are found when asked for or painted.
+    mutable bool FMarksStale = false;
     // Each mark's stamp (none for a mark not shown), the pixels it covers,
     // and its sprite, at FStampRatio: a tick measures them several times.
     QList<std::optional<QPointF>> FStamps;
     QList<QRect> FStampRects;
     QList<QPixmap> FSprites;
+    QList<QImage> FSpriteImages;
+    // The stamps shown, for the parts written straight.
+    QList<TStamp> FShownStamps;
     qreal FStampRatio = 0;
     double FSpriteRadius = 0;
     int FSpriteOutline = 0;

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -427,6 +428,46 @@ private slots:
         QCOMPARE(compared, view == int(TLabView::Fall) ? 5 : 3);
         // The balls moved, and were painted where they moved.
         QVERIFY(painted.Most.value(view == int(TLabView::Fall) ? lab->PlanetsFall : lab->PlanetsChord) > 0);
+    }
+
+    // A hidden view keeps its marks and balls where the models are, and
+    // shows them there once its tab is shown.
+    void aHiddenViewShowsWhereTheModelsAre()
+    {
+        TLabWindow* lab = Open(TLabView::Chord);
+        QVERIFY(lab);
+        lab->resize(1280, 800);
+        QCoreApplication::processEvents();
+        f->GravityY1->Body().SetRunning(true);
+        testing::Tick(30);
+        f->GravityY1->Body().SetRunning(false);
+        const double time = f->GravityY1->Body().Time();
+        const phys::TMotionState layered = lab->Falls()->Layered.At(time);
+        QCOMPARE(lab->ChartY->NowMarks()[1]->y(), layered.Y / 1000);
+        QCOMPARE(lab->PlanetsFall->Planets()[1].Tunnels[0].Ball.y(), layered.Y);
+        // Moved on unasked, they are shown where they are.
+        f->GravityY1->Body().SetRunning(true);
+        testing::Tick(5);
+        f->GravityY1->Body().SetRunning(false);
+        lab->ShowView(TLabView::Fall);
+        QCoreApplication::processEvents();
+        // Each part as the window shows it, against the part drawn anew.
+        const QImage shown = lab->screen()->grabWindow(lab->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = lab->devicePixelRatioF();
+        const auto drawn = [ratio](const QWidget* Part, const auto& Render) {
+            QImage picture(Part->size() * ratio, QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+            QPainter painter(&picture);
+            Render(painter);
+            return picture;
+        };
+        for (const TChart* chart : {lab->ChartY, lab->ChartV, lab->ChartA, lab->ChartG})
+            QVERIFY2(shown.copy(QRect(chart->mapTo(lab, QPoint(0, 0)) * ratio, chart->size() * ratio))
+                         == drawn(chart, [chart](QPainter& P) { chart->Render(P); }),
+                     qPrintable(chart->objectName()));
+        const TLabPlanets* planets = lab->PlanetsFall;
+        QVERIFY(shown.copy(QRect(planets->mapTo(lab, QPoint(0, 0)) * ratio, planets->size() * ratio))
+                == drawn(planets, [planets](QPainter& P) { planets->Render(P); }));
     }
 
     // F2 in the lab says the main window's words, then each of its balls.
