@@ -423,6 +423,12 @@ private slots:
                 moved[marks[i].first] += before[i].united(marks[i].second->geometry()).translated(-marks[i].first->pos());
         }
         QTest::qWait(20);
+        // Each beneath its picture: a control over the repainted place would
+        // have Qt repaint it from the window down.
+        const QObjectList stacking = Form2->TabSheet6->children();
+        for (const auto& [picture, mark] : marks)
+            QVERIFY2(mark->DrawnByPicture() && stacking.indexOf(mark) < stacking.indexOf(picture),
+                     qPrintable(mark->objectName()));
         for (tk::TImage* picture : {Page()->ImageTunnels, Page()->ifunMotion}) {
             QVERIFY2(log.Paints.value(picture) > 0, qPrintable(picture->objectName()));
             QVERIFY2((log.Painted.value(picture) - moved.value(picture)).isEmpty(), qPrintable(picture->objectName()));
