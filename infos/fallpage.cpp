@@ -228,13 +228,16 @@ void TFallPage::BuildGraphs()
                            QStringLiteral("График g(r) от центра до поверхности: красно-оранжевая линия - "
                                           "однородная планета, синяя - слоистая Земля, крестики - таблица "
                                           "ускорения"));
-    for (QWidget* cover : std::initializer_list<QWidget*>{ImageLegend, ifunMotion, ifunGravity, ShapeNow, ShapeLayeredNow})
+    // The marks are round: their corners show the graph.
+    for (QWidget* cover : std::initializer_list<QWidget*>{ImageLegend, ifunMotion, ifunGravity})
         CoverWhatIsBeneath(cover);
     // The marks over the pictures.
     for (QWidget* control : std::initializer_list<QWidget*>{ShapeNow, ShapeLayeredNow, ShapeUniformBall, ShapeLayeredBall})
         control->raise();
-    // Moved every tick: drawn by the pictures they move over.
+    // Moved every tick: drawn by the pictures they move over, the layered
+    // one's mark over the uniform one's, as the controls were stacked.
     DrawOver(ImageTunnels, {ShapeUniformBall, ShapeLayeredBall});
+    DrawOver(ifunMotion, {ShapeNow, ShapeLayeredNow});
     // g(r) is the same for every start height.
     DrawGravityGraph();
 }

@@ -27,7 +27,11 @@
 #include "toolkit/rounding.h"
 #include "toolkit/shape.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -187,6 +191,20 @@ int RowOf(double V, double Y0, double Y1, int H)
     const double ky = h / (Y1 - Y0);
     return TextLine() + tk::Round32(h - (V - Y0) * ky);
 }
+
+// The paints of each control, and where each was.
+struct TPaintLog : QObject {
+    QHash<QObject*, QRegion> Painted;
+    QHash<QObject*, int> Paints;
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint) {
+            ++Paints[Watched];
+            Painted[Watched] += static_cast<QPaintEvent*>(Event)->region();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -376,6 +394,80 @@ private slots:
         const int markBefore = Page()->ShapeNow->x();
         testing::Tick(10);
         QVERIFY(Page()->ShapeNow->x() > markBefore);
+    }
+
+    // A tick repaints each picture within the rectangles round where its
+    // ball or mark was and is, and nothing else of the page but the state
+    // texts when they change.
+    void aTickRepaintsOnlyWhatMoved()
+    {
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        QTest::keyClick(f, Qt::Key_P);
+        testing::Tick(5);
+        QTest::qWait(20);
+        TPaintLog log;
+        const QList<QWidget*> controls = Form2->TabSheet6->findChildren<QWidget*>();
+        for (QWidget* control : controls)
+            control->installEventFilter(&log);
+        const QList<QPair<tk::TImage*, tk::TShape*>> marks{
+            {Page()->ImageTunnels, Page()->ShapeUniformBall}, {Page()->ImageTunnels, Page()->ShapeLayeredBall},
+            {Page()->ifunMotion, Page()->ShapeNow}, {Page()->ifunMotion, Page()->ShapeLayeredNow}};
+        QHash<QObject*, QRegion> moved;
+        for (int tick = 0; tick < 10; ++tick) {
+            QList<QRect> before;
+            for (const auto& [picture, mark] : marks)
+                before << mark->geometry();
+            testing::Tick();
+            for (int i = 0; i < marks.size(); ++i)
+                moved[marks[i].first] += before[i].united(marks[i].second->geometry()).translated(-marks[i].first->pos());
+        }
+        QTest::qWait(20);
+        // Each beneath its picture: a control over the repainted place would
+        // have Qt repaint it from the window down.
+        const QObjectList stacking = Form2->TabSheet6->children();
+        for (const auto& [picture, mark] : marks)
+            QVERIFY2(mark->DrawnByPicture() && stacking.indexOf(mark) < stacking.indexOf(picture),
+                     qPrintable(mark->objectName()));
+        for (tk::TImage* picture : {Page()->ImageTunnels, Page()->ifunMotion}) {
+            QVERIFY2(log.Paints.value(picture) > 0, qPrintable(picture->objectName()));
+            QVERIFY2((log.Painted.value(picture) - moved.value(picture)).isEmpty(), qPrintable(picture->objectName()));
+        }
+        for (QWidget* control : controls)
+            if (!moved.contains(control) && control != Page()->LabelUniformState && control != Page()->LabelLayeredState)
+                QVERIFY2(log.Paints.value(control) == 0, qPrintable(control->objectName()));
+    }
+
+    // On the screen each mark is its round figure over the graph: its
+    // corners show the graph's pixels, whatever the mark covered before.
+    void theMarksCornersShowTheGraph()
+    {
+        OpenThePage();
+        f->Timer1->SetEnabled(false);
+        QTest::keyClick(f, Qt::Key_P);
+        const QImage& graph = Page()->ifunMotion->Picture();
+        const QPoint origin = Page()->ifunMotion->mapTo(Form2, QPoint());
+        const QList<tk::TShape*> marks{Page()->ShapeNow, Page()->ShapeLayeredNow};
+        int seen = 0;
+        for (int tick = 0; tick < 40; ++tick) {
+            testing::Tick();
+            QTest::qWait(0);
+            const QImage shown = Form2->screen()->grabWindow(Form2->winId()).toImage();
+            QList<QRect> places;
+            for (tk::TShape* mark : marks)
+                places << mark->geometry().translated(-Page()->ifunMotion->pos());
+            for (const QRect& place : places) {
+                QCOMPARE(shown.pixel(origin + place.center()) | 0xFF000000u, MarkColour);
+                // Also where it stands out of the graph, at a period's ends.
+                for (const QPoint corner : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()})
+                    if (graph.rect().contains(corner) && std::none_of(places.begin(), places.end(),
+                                     [&](const QRect& Other) { return Other != place && Other.contains(corner); })) {
+                        QCOMPARE(QColor(shown.pixel(origin + corner)), QColor(graph.pixel(corner)));
+                        ++seen;
+                    }
+            }
+        }
+        QVERIFY(seen > 100);
     }
 
     void standsStillWhileHidden()

@@ -108,8 +108,14 @@ void TShape::Repaint()
 
 void TShape::SetDrawnBy(TImage* Picture)
 {
-    if (FDrawnBy)
+    if (FDrawnBy) {
         FDrawnBy->RemoveMark(this);
+        if (DrawnByPicture()) {
+            // Out from beneath the picture that drew it.
+            raise();
+            setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
+    }
     if (!FDrawnBy)
         FOpaqueShown = testAttribute(Qt::WA_OpaquePaintEvent);
     FDrawnBy = Picture;
@@ -159,11 +165,15 @@ void TShape::ApplyGeometry()
     // parent, and nothing more; whoever draws the figure at paint time draws
     // it there. Drawn by the picture, the control must not hide the
     // picture's paint beneath it, as an opaque control would.
+    const bool wasDrawn = DrawnByPicture();
     setAttribute(Qt::WA_DontShowOnScreen, false);
     if (!mask().isEmpty())
         clearMask();
     if (FDrawnBy)
         setAttribute(Qt::WA_OpaquePaintEvent, FOpaqueShown);
+    // Painting itself again: over its siblings, as marks are put.
+    if (wasDrawn)
+        raise();
     setGeometry(bounds);
     if (within) {
         setAttribute(Qt::WA_DontShowOnScreen, true);
@@ -172,6 +182,10 @@ void TShape::ApplyGeometry()
         // of the picture's repaints beneath it; masked to none of itself,
         // it is left out of them.
         setMask(QRegion(-1, -1, 1, 1));
+        // Beneath the picture: Qt takes any control over a repainted place
+        // as overlapping it, mask or none, and repaints the place from the
+        // window down instead of the picture alone.
+        stackUnder(FDrawnBy);
         if (isVisible())
             FDrawnBy->update(InPicture(bounds));
     }

@@ -70,10 +70,11 @@ public:
     // it lies wholly within the picture, the picture draws it in its own
     // paint, and a move asks the picture to repaint the old and the new
     // place, instead of moving a control over it. The control keeps its
-    // place, for the mouse and a screen reader, but is not shown there.
-    // Sticking out of the picture, it paints itself as any shape does, and
-    // covers what is beneath if it did so before. The picture must be a
-    // sibling beneath it.
+    // place, for the mouse and a screen reader, but is not shown there;
+    // meanwhile it lies just beneath the picture among its siblings.
+    // Sticking out of the picture, it paints itself as any shape does, over
+    // all its siblings, and covers what is beneath if it did so before. The
+    // picture must be a sibling beneath it.
     void SetDrawnBy(TImage* Picture);
     TImage* DrawnBy() const;
     // Whether the picture draws it now.
