@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pasting into the graph's explanation, the one box that takes typing, on a
-// fresh X server where nothing has been copied or selected yet: the
-// clipboard and the selection are owned by nobody, and Qt offers their data
-// with no format at all. Each way of pasting, with real X events, leaves
-// the box as it was and the program running.
+// Pasting into the graph's explanation, the one box that takes typing, and
+// into the start height, on a fresh X server where nothing has been copied
+// or selected yet: the clipboard and the selection are owned by nobody, and
+// Qt offers their data with no format at all. Each way of pasting, with
+// real X events, leaves the text as it was and the program running.
 #include "infos/form2.h"
 #include "support/program.h"
 #include "support/xdo.h"
+#include "toolkit/edit.h"
 #include "toolkit/pagecontrol.h"
 #include "toolkit/richedit.h"
 
@@ -28,30 +29,46 @@ private slots:
 
     void anEmptyPasteChangesNothing_data()
     {
+        QTest::addColumn<bool>("intoTheBox");
         QTest::addColumn<QStringList>("xdotool");
-        QTest::newRow("Ctrl+V") << QStringList{"key", "--clearmodifiers", "ctrl+v"};
-        QTest::newRow("Shift+Insert") << QStringList{"key", "--clearmodifiers", "shift+Insert"};
-        QTest::newRow("middle click") << QStringList{"click", "2"};
+        const std::pair<const char*, QStringList> ways[] = {
+            {"Ctrl+V", {"key", "--clearmodifiers", "ctrl+v"}},
+            {"Shift+Insert", {"key", "--clearmodifiers", "shift+Insert"}},
+            {"middle click", {"click", "2"}}};
+        for (const auto& [name, xdotool] : ways) {
+            QTest::addRow("%s into the explanation", name) << true << xdotool;
+            QTest::addRow("%s into the start height", name) << false << xdotool;
+        }
     }
     void anEmptyPasteChangesNothing()
     {
+        QFETCH(bool, intoTheBox);
         QFETCH(QStringList, xdotool);
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QVERIFY(testing::XClick(f->Button1));
-        QTRY_VERIFY(Form2->isActiveWindow());
-        tk::TPageControl* pages = Form2->PageControl1;
-        QVERIFY(testing::XClick(pages, pages->TabRect(pages->IndexOf(Form2->TabSheet1)).center()));
-        tk::TRichEdit* box = Form2->RichEdit5;
-        QTRY_VERIFY(box->isVisible());
-        QVERIFY(testing::XClick(box));
-        QTRY_COMPARE(QApplication::focusWidget(), box);
-        const QString before = box->toPlainText();
-        const int caret = box->textCursor().position();
+        const auto textOf = [&]() -> QString {
+            return intoTheBox ? Form2->RichEdit5->toPlainText() : f->EHeight->Text();
+        };
+        QWidget* target = f->EHeight;
+        if (intoTheBox) {
+            QVERIFY(testing::XClick(f->Button1));
+            QTRY_VERIFY(Form2->isActiveWindow());
+            tk::TPageControl* pages = Form2->PageControl1;
+            QVERIFY(testing::XClick(pages, pages->TabRect(pages->IndexOf(Form2->TabSheet1)).center()));
+            target = Form2->RichEdit5;
+            QTRY_VERIFY(target->isVisible());
+        }
+        QVERIFY(testing::XClick(target));
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        // The caret at the end of the edit's text: a click may have selected it.
+        if (!intoTheBox)
+            QVERIFY(testing::XKey(QStringLiteral("End")));
+        const QString before = textOf();
+        const int caret = intoTheBox ? Form2->RichEdit5->textCursor().position() : f->EHeight->cursorPosition();
 
         QVERIFY(testing::Xdo(xdotool));
         // Something after the paste's events, to know they have been handled.
         QVERIFY(testing::XKey(QStringLiteral("7")));
-        QTRY_COMPARE(box->toPlainText(), QString(before).insert(caret, QLatin1Char('7')));
+        QTRY_COMPARE(textOf(), QString(before).insert(caret, QLatin1Char('7')));
     }
 };
 
