@@ -150,11 +150,6 @@ QPoint FallGraphPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double X
             Frame.Top + tk::Round32(h - (Y - Range.Y0) * FobScaleY(Range, h))};
 }
 
-QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y)
-{
-    return NowMarkPoint(Range, Size, FallGraphFrame(Size.height()), Period, Time, Y);
-}
-
 QPoint NowMarkPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double Period, double Time, double Y)
 {
     const double phase = std::fmod(Time, Period);

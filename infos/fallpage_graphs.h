@@ -80,8 +80,7 @@ TLengthScale MotionScale(double StartHeight);
 
 // Where a ball's mark stands on y(t): on its curve, at its own time within
 // its own period (the curves of the two falls repeat at different periods),
-// within the picture. Y in the graph's units.
-QPoint NowMarkPoint(const TFob& Range, QSize Size, double Period, double Time, double Y);
+// within the picture of the graph drawn in Frame. Y in the graph's units.
 QPoint NowMarkPoint(const TFob& Range, QSize Size, TGraphFrame Frame, double Period, double Time, double Y);
 // The mark's size, pixels.
 inline constexpr int NowMarkSize = 5;

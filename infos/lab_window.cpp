@@ -287,9 +287,7 @@ void TLabWindow::showEvent(QShowEvent* Event)
 
 void TLabWindow::ShowFalls()
 {
-    // Balls still to be placed are placed by the falls that go.
-    PlanetsFall->Planets();
-    FFalls = std::make_unique<TFallPair>(FBody.StartHeight());
+    FFalls = std::make_shared<const TFallPair>(FBody.StartHeight());
     FFallsStale = false;
     const TFallPair& falls = *FFalls;
     const bool constant = falls.Constant.has_value();
@@ -370,7 +368,7 @@ void TLabWindow::MoveFall()
     const auto r = [](double Y) { return std::optional<double>(std::abs(Y) / 1000); };
     ChartG->SetNowMarks({r(falls.Uniform.At(t).Y), r(falls.Layered.At(t).Y),
                          falls.Constant ? r(falls.Constant->At(t).Y) : std::nullopt});
-    PlanetsFall->MoveBallsLater([f = FFalls.get(), t] {
+    PlanetsFall->MoveBallsLater([f = FFalls, t] {
         QList<QList<QPointF>> balls{{QPointF(0, f->Uniform.At(t).Y)}, {QPointF(0, f->Layered.At(t).Y)}};
         balls.append(f->Constant ? QList<QPointF>{QPointF(0, f->Constant->At(t).Y)} : QList<QPointF>{});
         return balls;
@@ -422,8 +420,7 @@ void TLabWindow::ShowAngle()
     EnsureChordRows();
     const int degrees = Angle();
     if (!FTunnels || FTunnels->Degrees != degrees) {
-        PlanetsChord->Planets();
-        FTunnels = std::make_unique<TChordTunnels>(degrees);
+        FTunnels = std::make_shared<const TChordTunnels>(degrees);
         const auto path = [](const auto& Tunnel) {
             QList<QPointF> points;
             for (const phys::TTunnelPoint& p : Tunnel.Shape())
@@ -456,10 +453,10 @@ void TLabWindow::MoveChord()
         const phys::TTunnelPoint p = Tunnel.At(t).Place;
         return QPointF(p.X, p.Y);
     };
-    PlanetsChord->MoveBallsLater([&tunnels = *FTunnels, place]() -> QList<QList<QPointF>> {
-        return {{place(tunnels.StraightUniform), place(tunnels.FastestUniform)},
-                {place(tunnels.StraightLayered), place(tunnels.FastestLayered)},
-                {place(tunnels.StraightConstant)}};
+    PlanetsChord->MoveBallsLater([tunnels = FTunnels, place]() -> QList<QList<QPointF>> {
+        return {{place(tunnels->StraightUniform), place(tunnels->FastestUniform)},
+                {place(tunnels->StraightLayered), place(tunnels->FastestLayered)},
+                {place(tunnels->StraightConstant)}};
     });
 }
 

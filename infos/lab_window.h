@@ -101,11 +101,12 @@ private:
     void ShowCurves();
 
     const phys::TBody& FBody;
-    std::unique_ptr<TFallPair> FFalls;
+    // Shared with a hidden view's balls, which are placed only once asked for.
+    std::shared_ptr<const TFallPair> FFalls;
     // A new start height came while the window was closed: the falls are
     // made anew when it is shown.
     bool FFallsStale = false;
-    std::unique_ptr<TChordTunnels> FTunnels;
+    std::shared_ptr<const TChordTunnels> FTunnels;
     // The tunnels' numbers at every whole degree 0..180 (0 the smallest
     // angle), in ChordRow's columns: the graphs' curves.
     std::vector<std::vector<double>> FChordRows;
